@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Gorvik needs (only those missing), then configures and
+# builds it. Usage: scripts/setup.sh [build-folder] [extra cmake arguments...]
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$here/build}"
+shift || true
+
+packages=(
+    qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
+    cmake g++ make pkg-config
+    dbus dbus-daemon xvfb openbox x11-utils xdotool socat
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
+cmake --build "$build" --parallel "$(nproc)"

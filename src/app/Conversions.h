@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The program's text and number conversions. They never depend on the locale:
+// the operator's settings file must read the same on every desktop.
+namespace Conversions {
+
+// The number that stands at the start of the text. Blanks, tabs and line feeds are
+// skipped wherever they stand ("1 2" is 12); a sign, a "." fraction and an exponent
+// are accepted; "&H"/"&O" read hexadecimal/octal integers; reading stops at the first
+// character that cannot continue the number; no number at all reads as 0. A value too
+// large for a double gives an infinity, which no caller's range accepts.
+double numberOfText(const QString &text);
+
+// Nearest integer, halves to the even neighbour; empty when the result does not fit
+// 16 bits (or the value is not finite).
+std::optional<qint16> roundToInt16(double value);
+
+// Digits, a leading "-" when negative, "." before a fraction, no blanks.
+QString decimalText(qint64 value);
+QString decimalText(float value);
+
+// Removes leading and trailing space characters only; tabs and the rest stay.
+QString trimSpaces(const QString &text);
+
+} // namespace Conversions

@@ -1,0 +1,311 @@
+#include "SettingsStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// How QSettings (Qt 6.4) reads a hand-written INI file, which the code below relies on:
+// - an unquoted ';' starts a comment anywhere on a line, so "KEY=FA 14;" reads "FA 14";
+//   '#' is no comment mark for it: "#x=1" is a key, and "# note" a format error;
+// - an unquoted ',' splits the value into a list ("a, b,c" becomes three texts);
+// - blanks around a value are dropped; quotes and backslash escapes are interpreted;
+// - [General] (in any letter case) holds the keys outside every group.
+// Texts it writes itself are quoted and escaped so that they read back unchanged.
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QStringView trimBlanks(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+bool isGeneralSection(QStringView section)
+{
+    return section.compare(u"General", Qt::CaseInsensitive) == 0;
+}
+
+// QSettings files the keys of [General] outside every group; going there directly keeps
+// the section readable by hand and by other programs.
+QString keyPath(const QString &section, const QString &key)
+{
+    return isGeneralSection(section) ? key : section + u'/' + key;
+}
+
+// QSettings ends a line at either line-end character.
+QList<QStringView> linesOf(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text.at(i) == u'\n' || text.at(i) == u'\r') {
+            lines.append(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+std::optional<QString> decodedUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+// Whether a value's quotes close and it does not run on into the next line.
+bool valueEndsOnItsLine(QStringView value)
+{
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == u'\\') {
+            if (++i == value.size())
+                return false;
+        } else if (c == u'"') {
+            inQuotes = !inQuotes;
+        } else if (c == u';' && !inQuotes) {
+            break;
+        }
+    }
+    return !inQuotes;
+}
+
+// QSettings skips what it cannot read and leaves it out when it writes the file back.
+bool parsesCleanly(const QByteArray &bytes)
+{
+    if (bytes.contains('\0'))
+        return false;
+    const std::optional<QString> text = decodedUtf8(bytes);
+    if (!text)
+        return false;
+    for (QStringView line : linesOf(*text)) {
+        line = trimBlanks(line);
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            const qsizetype close = line.indexOf(u']');
+            if (close <= 1)
+                return false;
+            const QStringView rest = trimBlanks(line.mid(close + 1));
+            if (!rest.isEmpty() && !rest.startsWith(u';'))
+                return false;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0 || trimBlanks(line.left(equals)).isEmpty())
+            return false;
+        if (!valueEndsOnItsLine(line.mid(equals + 1)))
+            return false;
+    }
+    return true;
+}
+
+// The value as written in the file when it agrees with the list QSettings made of it;
+// otherwise the list's texts joined as a person would write them.
+QString listText(const QString &filePath, const QString &section, const QString &key,
+                 const QStringList &list)
+{
+    const QString joined = list.join(QStringLiteral(", "));
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return joined;
+    const std::optional<QString> text = decodedUtf8(file.readAll());
+    if (!text)
+        return joined;
+
+    const bool wantGeneral = isGeneralSection(section);
+    bool inSection = wantGeneral;
+    std::optional<QStringView> found;
+    for (QStringView line : linesOf(*text)) {
+        line = trimBlanks(line);
+        if (line.startsWith(u'[')) {
+            const qsizetype close = line.indexOf(u']');
+            const QStringView name = close > 0 ? line.mid(1, close - 1) : QStringView();
+            inSection = wantGeneral ? isGeneralSection(name) : name == section;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (inSection && equals > 0 && !line.startsWith(u';') &&
+            trimBlanks(line.left(equals)) == key)
+            found = line.mid(equals + 1); // the last one counts, as for QSettings
+    }
+    if (!found)
+        return joined;
+
+    QStringView raw = *found;
+    const qsizetype comment = raw.indexOf(u';');
+    if (comment >= 0)
+        raw = raw.left(comment);
+    raw = trimBlanks(raw);
+    if (raw.contains(u'"') || raw.contains(u'\\'))
+        return joined;
+    const QList<QStringView> parts = raw.split(u',');
+    if (parts.size() != list.size())
+        return joined;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (trimBlanks(parts.at(i)) != list.at(i))
+            return joined;
+    }
+    return raw.toString();
+}
+
+// A fresh name next to the file, so that no earlier copy is ever replaced.
+bool keepCopyAside(const QString &filePath, const QByteArray &bytes, QString *copyPath)
+{
+    const QString stem = filePath + QStringLiteral(".broken-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        const QString candidate =
+            attempt == 1 ? stem : stem + u'-' + QString::number(attempt);
+        QFile copy(candidate);
+        if (copy.exists())
+            continue;
+        // NewOnly fails rather than replace a copy made meanwhile by someone else.
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (copy.exists())
+                continue;
+            return false;
+        }
+        const bool written = copy.write(bytes) == bytes.size() && copy.flush();
+        copy.close();
+        if (!written || copy.error() != QFileDevice::NoError) {
+            copy.remove();
+            return false;
+        }
+        *copyPath = candidate;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(const QString &folder)
+    : m_folder(folder.isEmpty()
+                   ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                   : folder)
+{
+}
+
+// QSettings would write pending changes on its own when destroyed, without the copy of
+// a broken file; syncing here keeps that protection.
+SettingsStore::~SettingsStore()
+{
+    sync();
+}
+
+QString SettingsStore::read(const QString &application, const QString &section,
+                            const QString &key, const QString &defaultText)
+{
+    const QVariant value = settingsFor(application).value(keyPath(section, key));
+    if (!value.isValid())
+        return defaultText;
+    if (value.typeId() == QMetaType::QStringList)
+        return listText(fileName(application), section, key, value.toStringList());
+    if (value.typeId() == QMetaType::QString || value.canConvert<QString>())
+        return value.toString();
+    return defaultText;
+}
+
+void SettingsStore::write(const QString &application, const QString &section, const QString &key,
+                          const QString &text)
+{
+    settingsFor(application).setValue(keyPath(section, key), text);
+    m_pending.insert(application);
+}
+
+bool SettingsStore::sync(QString *error)
+{
+    QStringList problems;
+    const std::set<QString> pending = m_pending;
+    for (const QString &application : pending) {
+        QSettings &settings = settingsFor(application);
+        const QString path = fileName(application);
+
+        // Parses every section now: QSettings reads them only when first needed.
+        settings.allKeys();
+        bool keptAside = false;
+        QFile file(path);
+        if (file.exists()) {
+            if (!file.open(QIODevice::ReadOnly)) {
+                problems << QStringLiteral("Could not read %1, so it was not written.").arg(path);
+                continue;
+            }
+            const QByteArray bytes = file.readAll();
+            file.close();
+            const bool broken =
+                settings.status() == QSettings::FormatError || !parsesCleanly(bytes);
+            if (broken && !bytes.isEmpty()) {
+                QString copyPath;
+                if (!keepCopyAside(path, bytes, &copyPath)) {
+                    problems << QStringLiteral("Could not keep a copy of the unreadable %1, so "
+                                               "it was not written.")
+                                    .arg(path);
+                    continue;
+                }
+                keptAside = true;
+            }
+        }
+
+        settings.sync();
+        const QSettings::Status status = settings.status();
+        if (status == QSettings::AccessError) {
+            problems << QStringLiteral("Could not write %1: the file or its folder cannot be "
+                                       "written.")
+                            .arg(path);
+            continue;
+        }
+        if (status == QSettings::FormatError) {
+            if (!keptAside)
+                problems << QStringLiteral("%1 changed while it was written and could not be "
+                                           "read cleanly; some of its lines may be lost.")
+                                .arg(path);
+            // The error stays with the object; the file now on disk is clean.
+            m_files.erase(application);
+        }
+        m_pending.erase(application);
+    }
+
+    if (error)
+        *error = problems.join(u'\n');
+    return problems.isEmpty();
+}
+
+QString SettingsStore::fileName(const QString &application) const
+{
+    return QDir(m_folder).filePath(application + QStringLiteral(".ini"));
+}
+
+QSettings &SettingsStore::settingsFor(const QString &application)
+{
+    auto found = m_files.find(application);
+    if (found == m_files.end()) {
+        auto settings = std::make_unique<QSettings>(fileName(application), QSettings::IniFormat);
+        settings->setFallbacksEnabled(false);
+        // Written through a temporary file and renamed, never in place.
+        settings->setAtomicSyncRequired(true);
+        found = m_files.emplace(application, std::move(settings)).first;
+    }
+    return *found->second;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <set>
+
+class QSettings;
+
+// The per-user settings store: one INI file per application name in the user's
+// configuration folder (GORVIK.ini, Ostrel.ini), read and written as texts by
+// section and key. Writes are collected and reach the disk together at sync(),
+// through an atomic replace, so an interrupted exit never leaves half a file.
+class SettingsStore
+{
+public:
+    // folder: where the files live; empty means the XDG configuration folder.
+    explicit SettingsStore(const QString &folder = QString());
+    ~SettingsStore();
+    SettingsStore(const SettingsStore &) = delete;
+    SettingsStore &operator=(const SettingsStore &) = delete;
+
+    // The stored text, or defaultText when the key (or its section or file) is absent.
+    // An empty stored text stays empty. A hand-written value with unquoted commas
+    // reads back as its text.
+    QString read(const QString &application, const QString &section, const QString &key,
+                 const QString &defaultText);
+
+    void write(const QString &application, const QString &section, const QString &key,
+               const QString &text);
+
+    // Writes every pending change. A file that could not be parsed is first copied
+    // aside (its name gets a ".broken-<time>" suffix) so that nothing in it is lost.
+    // Returns false, with a reason, when a file could not be written.
+    bool sync(QString *error = nullptr);
+
+    QString fileName(const QString &application) const;
+
+private:
+    QSettings &settingsFor(const QString &application);
+
+    QString m_folder;
+    std::map<QString, std::unique_ptr<QSettings>> m_files;
+    std::set<QString> m_pending;
+};

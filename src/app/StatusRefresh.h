@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What the status refresh looks at.
+struct StatusInputs
+{
+    bool openChecked = false;
+    qint16 linkMode = 0;
+    bool tcpOptionSelected = false;
+    bool autoPttChecked = false;
+    bool tcpConnected = false;
+    // Asked of the serial port itself, not taken from the OPEN toggle.
+    bool portOpen = false;
+    bool manualPtt = false;
+    QString tcpHost;
+    QString tcpPort;
+    qint16 comPortNum = 0;
+};
+
+// What the status refresh sets, every time, whether or not it changed.
+struct StatusView
+{
+    bool txtComPortEnabled = true;
+    bool txtPortEnabled = true;
+    bool txtIPEnabled = true;
+    bool optOleEnabled = true;
+    bool optTcpEnabled = true;
+    // Left untouched when the link mode names neither link.
+    bool setsLinkControls = false;
+    bool chkAUTOPTTEnabled = true;
+    bool txtMacroEnabled = true;
+    quint32 portIndicator = 0;
+    QString caption;
+};
+
+StatusView computeStatus(const StatusInputs &inputs);

@@ -1,0 +1,3 @@
+#include "SerialLine.h"
+
+SerialLine::~SerialLine() = default;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The footswitch's serial port as the program uses it: open it by number, ask
+// whether it is open, read DSR. Nothing else passes over it.
+class SerialLine
+{
+public:
+    virtual ~SerialLine();
+
+    // Opens port number portNumber with DTR raised and RTS lowered, no flow control.
+    virtual bool open(qint16 portNumber, QString &error) = 0;
+    virtual bool close(QString &error) = 0;
+    virtual bool isOpen() const = 0;
+    // DSR asserted: the footswitch is pressed.
+    virtual bool readDsr(bool &asserted, QString &error) = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+struct GorvikState;
+class AutomationLink;
+class TcpLink;
+
+// What keying reads from and shows on the main window.
+class KeyingPanel
+{
+public:
+    virtual ~KeyingPanel() = default;
+    virtual bool autoPttChecked() const = 0;
+    // 0: the receive command text, 1: the transmit command text, as typed.
+    virtual QString macroText(int index) const = 0;
+    virtual void setPttIndicator(quint32 colour) = 0;
+    virtual void setStatusLine(const QString &text) = 0;
+};
+
+// Turns a PTT change into the action on the chosen link.
+class PttDispatch
+{
+public:
+    PttDispatch(GorvikState &state, KeyingPanel &panel, AutomationLink &automation,
+                TcpLink &tcp);
+
+    // Keys (true) or unkeys the rig, then records the state and colours the indicator.
+    // On a link error nothing is recorded and error says why. Does nothing while loading.
+    bool SetPTT(bool NewState, QString &error);
+
+    // Sends the text as it stands over the TCP link, or notes "Disconnected".
+    bool SendMacro(const QString &Macro, QString &error);
+
+private:
+    bool keyAutomation(bool NewState, QString &error);
+
+    GorvikState &m_state;
+    KeyingPanel &m_panel;
+    AutomationLink &m_automation;
+    TcpLink &m_tcp;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QTcpSocket>
+
+struct GorvikState;
+
+// The TCP command link's socket (wsPTT) and its reports. The rest of the program
+// learns the link's state only from TCPConnected, which these reports keep.
+class TcpLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TcpLink(GorvikState &state, QObject *parent = nullptr);
+
+    QTcpSocket &wsPTT() { return m_socket; }
+
+    // The socket's reports; Close is also run as a plain call when OPEN is cleared.
+    void wsPTT_Connect();
+    void wsPTT_Close();
+    void wsPTT_DataArrival();
+
+    // Queues the text for sending, unchanged, as UTF-8.
+    bool send(const QString &text, QString &error);
+
+private:
+    GorvikState &m_state;
+    QTcpSocket m_socket;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A D-Bus session bus of the test's own: a dbus-daemon with a minimal configuration
+// (no service activation) listening in a temporary folder. start() points
+// DBUS_SESSION_BUS_ADDRESS at it, so it must run before the process first uses the
+// session bus; the daemon is stopped by stop() or the destructor.
+class PrivateBus
+{
+public:
+    PrivateBus() = default;
+    ~PrivateBus();
+    PrivateBus(const PrivateBus &) = delete;
+    PrivateBus &operator=(const PrivateBus &) = delete;
+
+    bool start(QString *error = nullptr);
+    void stop();
+    QString address() const { return m_address; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    QString m_address;
+    // What DBUS_SESSION_BUS_ADDRESS was before start(), put back by stop().
+    QByteArray m_previousAddress;
+    bool m_hadPreviousAddress = false;
+};

@@ -1,0 +1,158 @@
+#include "RigsimProcess.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+const QString ReadyPrefix = QStringLiteral("ready ");
+
+// A test that dies must not leave rigsim behind, still owning the service name.
+void endWithParent(QProcess &process)
+{
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
+}
+
+bool namesTcpOption(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--no-tcp") || argument.startsWith(QLatin1String("--tcp-")))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+RigsimProcess::~RigsimProcess()
+{
+    stop();
+}
+
+bool RigsimProcess::start(const QStringList &arguments, QString *error)
+{
+    stop();
+    m_pending.clear();
+    m_commands.clear();
+    m_tcpPort = 0;
+    m_ready = false;
+
+    QStringList all;
+    if (!namesTcpOption(arguments))
+        all << QStringLiteral("--tcp-host") << QStringLiteral("127.0.0.1")
+            << QStringLiteral("--tcp-port") << QStringLiteral("0");
+    all += arguments;
+
+    m_process.setProgram(QStringLiteral(RIGSIM_PATH));
+    m_process.setArguments(all);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    endWithParent(m_process);
+    m_process.start();
+    if (!m_process.waitForStarted(5000)) {
+        if (error)
+            *error = QStringLiteral("cannot start %1: %2")
+                         .arg(QStringLiteral(RIGSIM_PATH), m_process.errorString());
+        stop();
+        return false;
+    }
+
+    if (pumpUntil([this] { return m_ready; }, 5000))
+        return true;
+
+    QString why = m_process.state() == QProcess::NotRunning
+                      ? QStringLiteral("rigsim ended with status %1").arg(m_process.exitCode())
+                      : QStringLiteral("rigsim did not report ready within 5 s");
+    stop();
+    const QString errors = QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
+    if (!errors.isEmpty())
+        why += QStringLiteral(": ") + errors;
+    if (error)
+        *error = why;
+    return false;
+}
+
+void RigsimProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000)) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    readOutput();
+}
+
+bool RigsimProcess::isRunning() const
+{
+    return m_process.state() != QProcess::NotRunning;
+}
+
+QStringList RigsimProcess::commands()
+{
+    readOutput();
+    return m_commands;
+}
+
+QStringList RigsimProcess::takeCommands()
+{
+    readOutput();
+    return std::exchange(m_commands, {});
+}
+
+bool RigsimProcess::waitForCommand(const QString &line, int timeoutMs)
+{
+    return pumpUntil([this, &line] { return m_commands.contains(line); }, timeoutMs);
+}
+
+bool RigsimProcess::waitForCommandCount(int count, int timeoutMs)
+{
+    return pumpUntil([this, count] { return m_commands.size() >= count; }, timeoutMs);
+}
+
+bool RigsimProcess::pumpUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        readOutput();
+        if (done())
+            return true;
+        if (m_process.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+        // The test's own sockets and bus calls need the loop as much as rigsim's pipe.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        m_process.waitForReadyRead(10);
+    }
+}
+
+void RigsimProcess::readOutput()
+{
+    static const QRegularExpression tcpPort(QStringLiteral("\\btcp=\\S*:(\\d+)\\b"));
+
+    m_pending += m_process.readAllStandardOutput();
+    qsizetype newline;
+    while ((newline = m_pending.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(m_pending.left(newline));
+        m_pending.remove(0, newline + 1);
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
+        const QString event = space >= 0 ? line.mid(space + 1) : line;
+        if (event.startsWith(ReadyPrefix)) {
+            const QRegularExpressionMatch match = tcpPort.match(event);
+            m_tcpPort = match.hasMatch() ? match.captured(1).toUShort() : 0;
+            m_ready = true;
+            continue;
+        }
+        m_commands.append(event);
+    }
+}

@@ -1,0 +1,41 @@
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+TestEnvironment::TestEnvironment()
+{
+    QDir(m_dir.path()).mkpath("config");
+    QDir(m_dir.path()).mkpath("runtime");
+    QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", configFolder().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder().toLocal8Bit());
+}
+
+QString TestEnvironment::configFolder() const
+{
+    return m_dir.filePath("config");
+}
+
+QString TestEnvironment::runtimeFolder() const
+{
+    return m_dir.filePath("runtime");
+}
+
+QString TestEnvironment::path(const QString &name) const
+{
+    return m_dir.filePath(name);
+}
+
+void TestEnvironment::writeConfigFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(QDir(configFolder()).filePath(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray TestEnvironment::readConfigFile(const QString &name) const
+{
+    QFile file(QDir(configFolder()).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Points the XDG configuration and runtime folders at a temporary folder of the test's
+// own, so that no test reads or writes the operator's settings or lock files.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+
+    QString configFolder() const;
+    QString runtimeFolder() const;
+    QString path(const QString &name) const;
+
+    // Writes a file into the configuration folder, creating it as needed.
+    void writeConfigFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray readConfigFile(const QString &name) const;
+
+private:
+    QTemporaryDir m_dir;
+};

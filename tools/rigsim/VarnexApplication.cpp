@@ -1,0 +1,17 @@
+#include "VarnexApplication.h"
+
+#include "RigsimLog.h"
+#include "VarnexReplies.h"
+
+VarnexApplication::VarnexApplication(VarnexReplies *replies, const QDBusObjectPath &rigCommands,
+                                     QObject *parent)
+    : QObject(parent), m_replies(replies), m_rigCommands(rigCommands)
+{
+}
+
+QDBusObjectPath VarnexApplication::RigCommands(const QDBusMessage &message)
+{
+    RigsimLog::write("dbus RigCommands");
+    m_replies->takeOver(message);
+    return m_rigCommands;
+}
