@@ -1,1 +1,76 @@
 # Install layout and the Debian package.
+
+# The menu entry and its icon, where desktops look for them.
+install(FILES ${PROJECT_SOURCE_DIR}/data/gorvik.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 16 22 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/gorvik-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME gorvik.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/gorvik.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The README links its pictures as docs/..., so they keep that place beside it.
+set(GORVIK_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/gorvik)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${GORVIK_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/wiring.svg
+        DESTINATION ${GORVIK_DOCDIR}/docs)
+
+# The maintainer is whoever builds the package; a clone without a git identity falls back
+# to the author of the checked-out commit.
+function(gorvik_maintainer out)
+    find_package(Git QUIET)
+    set(maintainer "")
+    if(GIT_FOUND)
+        execute_process(COMMAND ${GIT_EXECUTABLE} config user.name
+                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                        OUTPUT_VARIABLE name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        execute_process(COMMAND ${GIT_EXECUTABLE} config user.email
+                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                        OUTPUT_VARIABLE email OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(name AND email)
+            set(maintainer "${name} <${email}>")
+        else()
+            execute_process(COMMAND ${GIT_EXECUTABLE} log -1 "--format=%an <%ae>"
+                            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                            OUTPUT_VARIABLE maintainer OUTPUT_STRIP_TRAILING_WHITESPACE
+                            ERROR_QUIET)
+        endif()
+    endif()
+    if(NOT maintainer)
+        set(maintainer "Gorvik developers <gorvik@localhost>")
+    endif()
+    set(${out} "${maintainer}" PARENT_SCOPE)
+endfunction()
+gorvik_maintainer(GORVIK_MAINTAINER)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME gorvik)
+set(CPACK_PACKAGE_VENDOR "Gorvik")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${GORVIK_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Gorvik watches a footswitch wired to a serial port's modem-control lines and keys the \
+transceiver while it is pressed, either by sending command texts to a rig-control server \
+over TCP or through a rig-control application's automation service on D-Bus. The package \
+also holds rigsim, a station simulator for trying Gorvik without a rig.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_PACKAGE_NAME gorvik)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GORVIK_MAINTAINER}")
+# Listed rather than computed: the linker drops a Qt library that no code calls yet, and
+# the platform plugins that draw the window are loaded at run time, unseen by the linker.
+set(gorvik_qt ">= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6core6 (${gorvik_qt}), libqt6gui6 (${gorvik_qt}), libqt6widgets6 (${gorvik_qt}), \
+libqt6network6 (${gorvik_qt}), libqt6serialport6 (${gorvik_qt}), libqt6dbus6 (${gorvik_qt}), \
+qt6-qpa-plugins, libc6 (>= 2.34), libstdc++6 (>= 11), libgcc-s1 (>= 3.0)")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm, ser2net | socat")
+
+include(CPack)

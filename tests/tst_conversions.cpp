@@ -1,5 +1,6 @@
 #include "app/Conversions.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -127,11 +128,10 @@ void ConversionsTest::readsNumbers()
     QFETCH(QString, text);
     QFETCH(double, expected);
     const double actual = numberOfText(text);
-    QVERIFY2(sameDouble(actual, expected),
-             qPrintable(QStringLiteral("%1 read as %2, expected %3")
-                            .arg(text)
-                            .arg(actual, 0, 'g', 17)
-                            .arg(expected, 0, 'g', 17)));
+    QVERIFY2(sameDouble(actual, expected), qPrintable(QStringLiteral("%1 read as %2, expected %3")
+                                                          .arg(text)
+                                                          .arg(actual, 0, 'g', 17)
+                                                          .arg(expected, 0, 'g', 17)));
 }
 
 void ConversionsTest::readsHugeAndTinyMagnitudes_data()
@@ -178,8 +178,7 @@ void ConversionsTest::readsVeryLongTextsWhole_data()
         << "9007199254740993" + QString(length, u'0') + "1e-" + QString::number(length + 1)
         << 9007199254740994.0;
     QTest::newRow("digits with blanks between")
-        << QStringLiteral("0 ").repeated(length / 2) + "42"
-        << 42.0;
+        << QStringLiteral("0 ").repeated(length / 2) + "42" << 42.0;
     QTest::newRow("long hexadecimal") << "&H" + QString(length, u'F') << Infinity;
     QTest::newRow("long exponent") << "1e" + QString(length, u'9') << Infinity;
     QTest::newRow("long stop") << "5" + QString(length, u'x') << 5.0;
@@ -382,14 +381,20 @@ void ConversionsTest::trimsSpacesOnly_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("spaces only") << "   " << "";
-    QTest::newRow("spaces around") << "  COM3  " << "COM3";
-    QTest::newRow("inner spaces stay") << " a b " << "a b";
-    QTest::newRow("tabs stay") << "\t a \t" << "\t a \t";
-    QTest::newRow("line feed stays") << " a\n " << "a\n";
-    QTest::newRow("non-breaking space stays") << QString::fromUtf8("\u00A0a ")
-                                              << QString::fromUtf8("\u00A0a");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("spaces only") << "   "
+                                 << "";
+    QTest::newRow("spaces around") << "  COM3  "
+                                   << "COM3";
+    QTest::newRow("inner spaces stay") << " a b "
+                                       << "a b";
+    QTest::newRow("tabs stay") << "\t a \t"
+                               << "\t a \t";
+    QTest::newRow("line feed stays") << " a\n "
+                                     << "a\n";
+    QTest::newRow("non-breaking space stays")
+        << QString::fromUtf8("\u00A0a ") << QString::fromUtf8("\u00A0a");
 }
 
 void ConversionsTest::trimsSpacesOnly()

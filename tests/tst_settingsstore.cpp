@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +56,42 @@ QString freshRead(const QString &filePath, const QString &application, const QSt
     SettingsStore store(dir.path());
     return store.read(application, section, key, defaultText);
 }
+
+// Makes file permissions bind the calling thread even for the superuser, by dropping the
+// capabilities that bypass them while it lives; CI runs the tests as root.
+class PermissionsBind
+{
+public:
+    PermissionsBind()
+    {
+        if (::geteuid() != 0) {
+            m_binding = true;
+            return;
+        }
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced[capability / 32].effective &= ~(1u << (capability % 32));
+        m_dropped = ::syscall(SYS_capset, &m_header, reduced) == 0;
+        m_binding = m_dropped;
+    }
+    ~PermissionsBind()
+    {
+        if (m_dropped)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    PermissionsBind(const PermissionsBind &) = delete;
+    PermissionsBind &operator=(const PermissionsBind &) = delete;
+
+    bool binding() const { return m_binding; }
+
+private:
+    __user_cap_header_struct m_header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+    bool m_dropped = false;
+    bool m_binding = false;
+};
 
 } // namespace
 
@@ -112,14 +150,14 @@ void SettingsStoreTest::absentGivesDefault_data()
     QTest::newRow("empty file") << QByteArray("") << QByteArray();
     QTest::newRow("other section") << QByteArray("[Other]\nPort=COM3\n") << QByteArray();
     QTest::newRow("other key") << QByteArray("[Setup]\nBaud=9600\n") << QByteArray();
-    QTest::newRow("key outside every section") << QByteArray("Port=COM3\n[Setup]\n")
-                                               << QByteArray();
+    QTest::newRow("key outside every section")
+        << QByteArray("Port=COM3\n[Setup]\n") << QByteArray();
     QTest::newRow("commented out") << QByteArray("[Setup]\n;Port=COM3\n") << QByteArray();
     QTest::newRow("only in the other application")
         << QByteArray() << QByteArray("[Setup]\nPort=COM3\n");
     QTest::newRow("invalid variant") << QByteArray("[Setup]\nPort=@Invalid()\n") << QByteArray();
-    QTest::newRow("variant without text") << QByteArray("[Setup]\nPort=@Size(1 2)\n")
-                                          << QByteArray();
+    QTest::newRow("variant without text")
+        << QByteArray("[Setup]\nPort=@Size(1 2)\n") << QByteArray();
 }
 
 void SettingsStoreTest::absentGivesDefault()
@@ -146,8 +184,7 @@ void SettingsStoreTest::readsHandWrittenValues_data()
     QTest::newRow("plain") << QByteArray("[Setup]\nPort=COM3\n") << Setup << "COM3";
     QTest::newRow("empty value") << QByteArray("[Setup]\nPort=\n") << Setup << "";
     QTest::newRow("blanks only") << QByteArray("[Setup]\nPort=  \t\n") << Setup << "";
-    QTest::newRow("blanks around") << QByteArray("[Setup]\n Port =  COM3 \t\n") << Setup
-                                   << "COM3";
+    QTest::newRow("blanks around") << QByteArray("[Setup]\n Port =  COM3 \t\n") << Setup << "COM3";
     QTest::newRow("inner blanks") << QByteArray("[Setup]\nPort=COM 3\n") << Setup << "COM 3";
     QTest::newRow("comma list") << QByteArray("[Setup]\nPort=a, b,c\n") << Setup << "a, b,c";
     QTest::newRow("comma list with blanks around")
@@ -156,23 +193,21 @@ void SettingsStoreTest::readsHandWrittenValues_data()
     QTest::newRow("comma only") << QByteArray("[Setup]\nPort=,\n") << Setup << ",";
     QTest::newRow("comma list before a comment")
         << QByteArray("[Setup]\nPort=a, b ; note\n") << Setup << "a, b";
-    QTest::newRow("semicolon starts a comment") << QByteArray("[Setup]\nPort=FA 14;\n") << Setup
-                                                << "FA 14";
-    QTest::newRow("quoted semicolon") << QByteArray("[Setup]\nPort=\"FA 14;\"\n") << Setup
-                                      << "FA 14;";
+    QTest::newRow("semicolon starts a comment")
+        << QByteArray("[Setup]\nPort=FA 14;\n") << Setup << "FA 14";
+    QTest::newRow("quoted semicolon")
+        << QByteArray("[Setup]\nPort=\"FA 14;\"\n") << Setup << "FA 14;";
     QTest::newRow("quoted part of a list")
         << QByteArray("[Setup]\nPort=\"a, b\",c\n") << Setup << "a, b, c";
-    QTest::newRow("escape in a list") << QByteArray("[Setup]\nPort=a\\tb,c\n") << Setup
-                                      << "a\tb, c";
+    QTest::newRow("escape in a list")
+        << QByteArray("[Setup]\nPort=a\\tb,c\n") << Setup << "a\tb, c";
     QTest::newRow("last of repeated keys")
         << QByteArray("[Setup]\nPort=a,b\nPort=c, d\n") << Setup << "c, d";
     QTest::newRow("list in a repeated section")
-        << QByteArray("[Setup]\nPort=1,2\n[Other]\nPort=x,y\n[Setup]\nBaud=3\n") << Setup
-        << "1,2";
-    QTest::newRow("list with CRLF line ends") << QByteArray("[Setup]\r\nPort=a, b\r\n") << Setup
-                                              << "a, b";
-    QTest::newRow("byte array") << QByteArray("[Setup]\nPort=@ByteArray(xyz)\n") << Setup
-                                << "xyz";
+        << QByteArray("[Setup]\nPort=1,2\n[Other]\nPort=x,y\n[Setup]\nBaud=3\n") << Setup << "1,2";
+    QTest::newRow("list with CRLF line ends")
+        << QByteArray("[Setup]\r\nPort=a, b\r\n") << Setup << "a, b";
+    QTest::newRow("byte array") << QByteArray("[Setup]\nPort=@ByteArray(xyz)\n") << Setup << "xyz";
     QTest::newRow("variant number")
         << QByteArray("[Setup]\nPort=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << Setup << "5";
     QTest::newRow("UTF-8 text") << QByteArray("[Setup]\nPort=\xc3\xa9\xe6\x97\xa5\xe6\x9c\xac\n")
@@ -181,8 +216,9 @@ void SettingsStoreTest::readsHandWrittenValues_data()
                                      << "a, b";
     QTest::newRow("General in lower case") << QByteArray("[general]\nPort=x\n") << "General"
                                            << "x";
-    QTest::newRow("outside every section is General") << QByteArray("Port=x,y\n[Setup]\n")
-                                                      << "General" << "x,y";
+    QTest::newRow("outside every section is General")
+        << QByteArray("Port=x,y\n[Setup]\n") << "General"
+        << "x,y";
 }
 
 void SettingsStoreTest::readsHandWrittenValues()
@@ -320,8 +356,11 @@ void SettingsStoreTest::brokenFileIsKeptAside_data()
     QTest::newRow("UTF-16 surrogate in UTF-8") << QByteArray("[Setup]\nName=\xed\xa0\x80\n");
     QTest::newRow("unterminated quote") << QByteArray("[Setup]\nName=\"abc\nPort=COM3\n");
     QTest::newRow("line runs on") << QByteArray("[Setup]\nDir=C:\\Radio\\\nPort=COM3\n");
-    // A '#' line is a comment to a person; QSettings reports it as a format error.
-    QTest::newRow("line QSettings cannot read") << QByteArray("# note\n[Setup]\nPort=COM3\n");
+    // A '#' line is a comment to a person, and a byte order mark is allowed UTF-8, but
+    // QSettings reports both as format errors.
+    QTest::newRow("hash line QSettings cannot read") << QByteArray("# note\n[Setup]\nPort=COM3\n");
+    QTest::newRow("byte order mark QSettings cannot read")
+        << QByteArray("\xef\xbb\xbf[Setup]\nPort=COM1\n");
 }
 
 void SettingsStoreTest::brokenFileIsKeptAside()
@@ -342,8 +381,16 @@ void SettingsStoreTest::brokenFileIsKeptAside()
     QVERIFY2(name.match(copies.first()).hasMatch(), qPrintable(copies.first()));
     QCOMPARE(env.readConfigFile(copies.first()), bytes);
     QCOMPARE(freshRead(store.fileName(App), App, Setup, "Port"), QStringLiteral("COM4"));
+    const QByteArray rewritten = env.readConfigFile("GORVIK.ini");
 
-    // The rewritten file is clean, so it is not copied again.
+    // With nothing left to write, a file broken again is none of the store's business.
+    env.writeConfigFile("GORVIK.ini", bytes);
+    QVERIFY2(store.sync(&error), qPrintable(error));
+    QCOMPARE(env.readConfigFile("GORVIK.ini"), bytes);
+    QCOMPARE(brokenCopies(env.configFolder()), copies);
+
+    // The file the store wrote is clean, so it is not copied.
+    env.writeConfigFile("GORVIK.ini", rewritten);
     store.write(App, Setup, "Port", "COM5");
     QVERIFY2(store.sync(&error), qPrintable(error));
     QCOMPARE(brokenCopies(env.configFolder()), copies);
@@ -358,7 +405,6 @@ void SettingsStoreTest::cleanFileIsNotCopied_data()
     QTest::newRow("blank lines and comments")
         << QByteArray("; first\n\n[Setup]\n  ; indented\n#hash=comment\nPort=COM1\n\n");
     QTest::newRow("CRLF line ends") << QByteArray("[Setup]\r\nPort=COM1\r\n");
-    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[Setup]\nPort=COM1\n");
     QTest::newRow("comment after header") << QByteArray("[Setup] ; main\nPort=COM1\n");
     QTest::newRow("comment after value") << QByteArray("[Setup]\nPort=COM1 ; usual\n");
     QTest::newRow("quoted semicolon") << QByteArray("[Setup]\nMacro=\"FA 14;\"\n");
@@ -454,27 +500,27 @@ void SettingsStoreTest::replacesTheFileAsAWhole()
 
 void SettingsStoreTest::unwritableFolderKeepsTheOldFile()
 {
-    if (::geteuid() == 0)
-        QSKIP("Folder permissions do not stop the superuser.");
     TestEnvironment env;
     const QByteArray old("[Setup]\nPort=COM1\n");
     env.writeConfigFile("GORVIK.ini", old);
     const QString folder = env.configFolder();
     const QFile::Permissions permissions = QFile::permissions(folder);
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    auto restore = qScopeGuard([&] { QFile::setPermissions(folder, permissions); });
-
     SettingsStore store;
     store.write(App, Setup, "Port", "COM2");
     QString error;
-    QVERIFY(!store.sync(&error));
+    {
+        PermissionsBind bind;
+        if (!bind.binding())
+            QSKIP("Folder permissions do not stop the superuser here.");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        auto restore = qScopeGuard([&] { QFile::setPermissions(folder, permissions); });
+        QVERIFY(!store.sync(&error));
+    }
     QVERIFY2(error.contains(store.fileName(App)), qPrintable(error));
     QCOMPARE(env.readConfigFile("GORVIK.ini"), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"GORVIK.ini"});
 
     // The write is still pending and goes through once the folder can be written.
-    restore.dismiss();
-    QVERIFY(QFile::setPermissions(folder, permissions));
     QVERIFY2(store.sync(&error), qPrintable(error));
     QCOMPARE(freshRead(store.fileName(App), App, Setup, "Port"), QStringLiteral("COM2"));
 }
@@ -534,8 +580,7 @@ void SettingsStoreTest::applicationsDoNotMix()
     QCOMPARE(first.read(OtherApp, Setup, "Port", QString()), QStringLiteral("COM9"));
     QCOMPARE(first.read(App, Setup, "Only", "fallback"), QStringLiteral("fallback"));
     QCOMPARE(freshRead(first.fileName(App), App, Setup, "Port"), QStringLiteral("COM3"));
-    QCOMPARE(freshRead(first.fileName(OtherApp), OtherApp, Setup, "Port"),
-             QStringLiteral("COM9"));
+    QCOMPARE(freshRead(first.fileName(OtherApp), OtherApp, Setup, "Port"), QStringLiteral("COM9"));
     QVERIFY(!env.readConfigFile("GORVIK.ini").contains("COM9"));
     QVERIFY(!env.readConfigFile("GORVIK.ini").contains("Only"));
     QVERIFY(!env.readConfigFile("Ostrel.ini").contains("COM3"));

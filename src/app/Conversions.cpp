@@ -245,7 +245,8 @@ QString decimalText(float value)
     // Fixed notation of a float needs at most 39 integer digits or 45 decimals plus sign.
     // Without a precision the library picks the shortest digits that read back the same.
     char buffer[96];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (result.ec != std::errc())
         return QString();
     return QString::fromLatin1(buffer, result.ptr - buffer);

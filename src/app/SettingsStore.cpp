@@ -3,13 +3,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 // How QSettings (Qt 6.4) reads a hand-written INI file, which the code below relies on:
@@ -176,8 +176,7 @@ bool keepCopyAside(const QString &filePath, const QByteArray &bytes, QString *co
     const QString stem = filePath + QStringLiteral(".broken-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     for (int attempt = 1; attempt <= 1000; ++attempt) {
-        const QString candidate =
-            attempt == 1 ? stem : stem + u'-' + QString::number(attempt);
+        const QString candidate = attempt == 1 ? stem : stem + u'-' + QString::number(attempt);
         QFile copy(candidate);
         if (copy.exists())
             continue;
@@ -199,6 +198,24 @@ bool keepCopyAside(const QString &filePath, const QByteArray &bytes, QString *co
     return false;
 }
 
+// QSettings reads "=value" as a key without a name and would write it back as the same
+// line; once the file is kept aside it is rebuilt from the keys that can be named.
+void dropNamelessKeys(QSettings &settings)
+{
+    const QStringList keys = settings.allKeys();
+    const auto nameless = [](const QString &key) { return key.isEmpty() || key.endsWith(u'/'); };
+    if (std::none_of(keys.cbegin(), keys.cend(), nameless))
+        return;
+    QList<std::pair<QString, QVariant>> kept;
+    for (const QString &key : keys) {
+        if (!nameless(key))
+            kept.append({key, settings.value(key)});
+    }
+    settings.clear();
+    for (const auto &[key, value] : std::as_const(kept))
+        settings.setValue(key, value);
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString &folder)
@@ -215,15 +232,15 @@ SettingsStore::~SettingsStore()
     sync();
 }
 
-QString SettingsStore::read(const QString &application, const QString &section,
-                            const QString &key, const QString &defaultText)
+QString SettingsStore::read(const QString &application, const QString &section, const QString &key,
+                            const QString &defaultText)
 {
     const QVariant value = settingsFor(application).value(keyPath(section, key));
     if (!value.isValid())
         return defaultText;
     if (value.typeId() == QMetaType::QStringList)
         return listText(fileName(application), section, key, value.toStringList());
-    if (value.typeId() == QMetaType::QString || value.canConvert<QString>())
+    if (value.canConvert<QString>())
         return value.toString();
     return defaultText;
 }
@@ -231,17 +248,41 @@ QString SettingsStore::read(const QString &application, const QString &section,
 void SettingsStore::write(const QString &application, const QString &section, const QString &key,
                           const QString &text)
 {
-    settingsFor(application).setValue(keyPath(section, key), text);
-    m_pending.insert(application);
+    const QString path = keyPath(section, key);
+    settingsFor(application).setValue(path, text);
+    m_pending[application][path] = text;
 }
 
 bool SettingsStore::sync(QString *error)
 {
+    // A QSettings keeps reporting an error once it had one; a fresh one, given the writes
+    // still pending, tells whether the next attempt works.
+    const auto renew = [this](const QString &application) {
+        m_files.erase(application);
+        QSettings &fresh = settingsFor(application);
+        const auto pending = m_pending.find(application);
+        if (pending != m_pending.end()) {
+            for (const auto &[key, text] : pending->second)
+                fresh.setValue(key, text);
+        }
+    };
+
     QStringList problems;
-    const std::set<QString> pending = m_pending;
-    for (const QString &application : pending) {
-        QSettings &settings = settingsFor(application);
+    QStringList applications;
+    for (const auto &entry : m_pending)
+        applications << entry.first;
+    for (const QString &application : std::as_const(applications)) {
         const QString path = fileName(application);
+        const QString cannotWrite =
+            QStringLiteral("Could not write %1: the file or its folder cannot be written.")
+                .arg(path);
+        if (settingsFor(application).status() == QSettings::AccessError)
+            renew(application);
+        QSettings &settings = settingsFor(application);
+        if (settings.status() == QSettings::AccessError) {
+            problems << cannotWrite;
+            continue;
+        }
 
         // Parses every section now: QSettings reads them only when first needed.
         settings.allKeys();
@@ -265,26 +306,24 @@ bool SettingsStore::sync(QString *error)
                     continue;
                 }
                 keptAside = true;
+                dropNamelessKeys(settings);
             }
         }
 
         settings.sync();
         const QSettings::Status status = settings.status();
         if (status == QSettings::AccessError) {
-            problems << QStringLiteral("Could not write %1: the file or its folder cannot be "
-                                       "written.")
-                            .arg(path);
+            problems << cannotWrite;
             continue;
         }
+        m_pending.erase(application);
         if (status == QSettings::FormatError) {
             if (!keptAside)
                 problems << QStringLiteral("%1 changed while it was written and could not be "
                                            "read cleanly; some of its lines may be lost.")
                                 .arg(path);
-            // The error stays with the object; the file now on disk is clean.
-            m_files.erase(application);
+            renew(application);
         }
-        m_pending.erase(application);
     }
 
     if (error)

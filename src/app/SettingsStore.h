@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 
 class QSettings;
 
@@ -42,5 +41,7 @@ private:
 
     QString m_folder;
     std::map<QString, std::unique_ptr<QSettings>> m_files;
-    std::set<QString> m_pending;
+    // Per application, the writes not yet on disk by their QSettings key, to be handed to a
+    // fresh QSettings when one has to be replaced.
+    std::map<QString, std::map<QString, QString>> m_pending;
 };

@@ -7,6 +7,8 @@
 #include "StoredSettings.h"
 #include "Twips.h"
 #include "footswitch/SerialLine.h"
+#include "keying/TcpConnectUi.h"
+#include "keying/TcpConnector.h"
 #include "placement/basPTT.h"
 #include "ui_frmGORVIK.h"
 
@@ -55,6 +57,9 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     m_ui->setupUi(this);
     m_txtMacro = {m_ui->txtMacro_0, m_ui->txtMacro_1};
     m_optTRX = {m_ui->optTRX_0, m_ui->optTRX_1};
+    m_connectUi = std::make_unique<TcpConnectUi>(m_state, m_pointer, *m_ui->txtIP,
+                                                 *m_ui->txtPort, this);
+    m_connector = std::make_unique<TcpConnector>(m_state, m_tcp, m_systemClock, *m_connectUi);
 
     // A fixed border with minimise and close but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -100,6 +105,11 @@ void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
 void frmGORVIK::setSerialLine(std::unique_ptr<SerialLine> line)
 {
     m_serial = std::move(line);
+}
+
+void frmGORVIK::setClock(Clock *clock)
+{
+    m_connector->setClock(clock ? *clock : m_systemClock);
 }
 
 void frmGORVIK::Form_Load()
@@ -271,6 +281,11 @@ bool frmGORVIK::SetPTT(bool NewState, QString &error)
 bool frmGORVIK::SendMacro(const QString &Macro, QString &error)
 {
     return m_dispatch.SendMacro(Macro, error);
+}
+
+void frmGORVIK::TCPConnect(bool &ErrTcp, QString &ErrMsg)
+{
+    m_connector->TCPConnect(ErrTcp, ErrMsg);
 }
 
 void frmGORVIK::setPttOrReport(bool NewState, bool stateBefore)

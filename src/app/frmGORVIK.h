@@ -1,9 +1,11 @@
 #pragma once
 
+#include "BusyPointer.h"
 #include "GorvikState.h"
 #include "InstanceLock.h"
 #include "SettingsStore.h"
 #include "keying/AutomationLink.h"
+#include "keying/Clock.h"
 #include "keying/PttDispatch.h"
 #include "keying/TcpLink.h"
 
@@ -17,6 +19,8 @@ class QLineEdit;
 class QRadioButton;
 class MessageBoxes;
 class SerialLine;
+class TcpConnectUi;
+class TcpConnector;
 
 namespace Ui {
 class frmGORVIK;
@@ -38,6 +42,8 @@ public:
     void RefreshStatus();
     bool SetPTT(bool NewState, QString &error);
     bool SendMacro(const QString &Macro, QString &error);
+    // Opens the TCP command link, with the dialog when the server does not answer.
+    void TCPConnect(bool &ErrTcp, QString &ErrMsg);
 
     GorvikState &state() { return m_state; }
     Ui::frmGORVIK &form() { return *m_ui; }
@@ -50,6 +56,8 @@ public:
     // For tests and for the program's entry: where boxes and the serial port go.
     void setMessageBoxes(MessageBoxes *boxes);
     void setSerialLine(std::unique_ptr<SerialLine> line);
+    void setClock(Clock *clock);
+    BusyPointer &busyPointer() { return m_pointer; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -94,6 +102,10 @@ private:
     AutomationLink m_automation;
     TcpLink m_tcp;
     PttDispatch m_dispatch;
+    BusyPointer m_pointer;
+    SystemClock m_systemClock;
+    std::unique_ptr<TcpConnectUi> m_connectUi;
+    std::unique_ptr<TcpConnector> m_connector;
     QTimer m_tmrPTT;
     std::unique_ptr<MessageBoxes> m_ownBoxes;
     MessageBoxes *m_boxes = nullptr;

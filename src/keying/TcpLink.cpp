@@ -2,9 +2,15 @@
 
 #include "app/GorvikState.h"
 
+namespace {
+// What a chatty server sends is held back by the kernel rather than piling up here.
+constexpr qint64 ReadBufferBytes = 64 * 1024;
+} // namespace
+
 TcpLink::TcpLink(GorvikState &state, QObject *parent) : QObject(parent), m_state(state)
 {
     m_socket.setObjectName(QStringLiteral("wsPTT"));
+    m_socket.setReadBufferSize(ReadBufferBytes);
     connect(&m_socket, &QTcpSocket::connected, this, &TcpLink::wsPTT_Connect);
     connect(&m_socket, &QTcpSocket::disconnected, this, &TcpLink::wsPTT_Close);
     connect(&m_socket, &QTcpSocket::readyRead, this, &TcpLink::wsPTT_DataArrival);
@@ -24,6 +30,20 @@ void TcpLink::wsPTT_DataArrival()
 {
     // Whatever the server says is of no use here; drop it as it comes so nothing piles up.
     m_socket.skip(m_socket.bytesAvailable());
+}
+
+bool TcpLink::connectTo(const QString &host, const QString &port, QString &error)
+{
+    bool isNumber = !port.isEmpty();
+    for (const QChar c : port)
+        isNumber = isNumber && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const uint number = isNumber && port.size() <= 5 ? port.toUInt() : 0;
+    if (number < 1 || number > 65535) {
+        error = QStringLiteral("\"%1\" is not a TCP port number.").arg(port);
+        return false;
+    }
+    m_socket.connectToHost(host, quint16(number));
+    return true;
 }
 
 bool TcpLink::send(const QString &text, QString &error)

@@ -21,6 +21,9 @@ public:
     void wsPTT_Close();
     void wsPTT_DataArrival();
 
+    // Starts a connection attempt; a port text that is no TCP port is refused at once.
+    bool connectTo(const QString &host, const QString &port, QString &error);
+
     // Queues the text for sending, unchanged, as UTF-8.
     bool send(const QString &text, QString &error);
 

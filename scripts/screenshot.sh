@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot: the window as it looks at its very first start, framed by
+# a window manager on a virtual display. Nothing of the operator's own session is touched.
+# Usage: scripts/screenshot.sh [gorvik-binary] [output.png]
+# Needs xvfb, openbox, xdotool and imagemagick.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+program="$(realpath "${1:-$here/build/src/gorvik}")"
+output="$(realpath -m "${2:-$here/docs/screenshot.png}")"
+
+work="$(mktemp -d)"
+pids=()
+finish() {
+    status=$?
+    if [ "$status" -ne 0 ]; then
+        tail -n 20 "$work"/*.log >&2 || true
+    fi
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# An empty configuration is what makes this a first start.
+mkdir -p "$work"/{config,runtime,cache,data}
+chmod 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+"$program" >"$work/gorvik.log" 2>&1 &
+pids+=($!)
+
+window=""
+for _ in $(seq 150); do
+    window="$(xdotool search --onlyvisible --name '^Gorvik$' 2>/dev/null | head -n1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || { echo "the Gorvik window did not appear" >&2; exit 1; }
+# Let the window manager put its frame round the window and the widgets paint.
+sleep 2
+import -frame -window "$window" "$output"
+echo "$output: $(identify -format '%wx%h' "$output")"

@@ -1,0 +1,16 @@
+#include "Clock.h"
+
+#include <QThread>
+#include <QTime>
+
+Clock::~Clock() = default;
+
+float SystemClock::secondsSinceMidnight() const
+{
+    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}
+
+void SystemClock::sleep(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}

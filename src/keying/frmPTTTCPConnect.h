@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+struct GorvikState;
+class BusyPointer;
+class QLineEdit;
+
+namespace Ui {
+class frmPTTTCPConnect;
+}
+
+// The connection-failure dialog: shows the address that did not answer and lets the
+// operator correct it and retry (OK) or give up (Cancel, Escape, the close box).
+class frmPTTTCPConnect : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // mainHost, mainPort: the main window's address boxes, which OK updates.
+    frmPTTTCPConnect(GorvikState &state, BusyPointer &pointer, QLineEdit &mainHost,
+                     QLineEdit &mainPort, QWidget *transientFor = nullptr);
+    ~frmPTTTCPConnect() override;
+
+    Ui::frmPTTTCPConnect &form() { return *m_ui; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+private:
+    void Form_Load();
+
+    std::unique_ptr<Ui::frmPTTTCPConnect> m_ui;
+    GorvikState &m_state;
+    BusyPointer &m_pointer;
+    QLineEdit &m_mainHost;
+    QLineEdit &m_mainPort;
+    QWidget *m_transientFor;
+};

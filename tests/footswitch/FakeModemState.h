@@ -1,0 +1,114 @@
+#pragma once
+
+// The modem lines of one pseudo-terminal, shared through a memory-mapped file between
+// the test (VirtualFootswitch) and every process that has the preload library loaded.
+// Plain C++ without Qt: the preload library includes it too.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+
+namespace FakeModem {
+
+// The folder that holds one state file per registered pseudo-terminal. Read at every
+// call, so a process that sets it late still finds the lines.
+inline constexpr const char *DirVariable = "GORVIK_FAKE_MODEM_DIR";
+inline constexpr std::uint32_t Magic = 0x474d444d; // "GMDM"
+inline constexpr std::uint32_t Version = 1;
+inline constexpr std::uint32_t EventCapacity = 4096;
+
+enum EventKind : std::uint32_t {
+    EventOpen = 1,
+    EventClose = 2,
+    EventDtr = 3,
+    EventRts = 4,
+    EventDsrRead = 5,
+    EventSwitch = 6,
+    EventHangUp = 7,
+};
+
+struct EventRecord
+{
+    // Index + 1 of the event that the slot holds, stored last: a reader that sees a
+    // different number is looking at a slot still being written or already reused.
+    std::uint64_t sequence;
+    std::uint64_t monotonicNs;
+    std::uint32_t kind;
+    std::int32_t value;
+};
+
+struct State
+{
+    std::uint32_t magic;
+    std::uint32_t version;
+    std::int32_t pressed;
+    std::int32_t dtr;
+    std::int32_t rts;
+    std::int32_t hungUp;
+    std::uint64_t eventCount;
+    std::uint64_t dsrReads;
+    EventRecord events[EventCapacity];
+};
+
+// The state crosses processes, so every access goes through lock-free atomics.
+static_assert(std::atomic_ref<std::int32_t>::is_always_lock_free);
+static_assert(std::atomic_ref<std::uint64_t>::is_always_lock_free);
+
+inline std::int32_t load(std::int32_t &field)
+{
+    return std::atomic_ref<std::int32_t>(field).load();
+}
+
+inline void store(std::int32_t &field, std::int32_t value)
+{
+    std::atomic_ref<std::int32_t>(field).store(value);
+}
+
+inline std::uint64_t load(std::uint64_t &field)
+{
+    return std::atomic_ref<std::uint64_t>(field).load();
+}
+
+inline std::uint64_t monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::uint64_t(now.tv_sec) * 1000000000u + std::uint64_t(now.tv_nsec);
+}
+
+inline void appendEvent(State &state, EventKind kind, std::int32_t value)
+{
+    const std::uint64_t index = std::atomic_ref<std::uint64_t>(state.eventCount).fetch_add(1);
+    EventRecord &slot = state.events[index % EventCapacity];
+    std::atomic_ref<std::uint64_t>(slot.sequence).store(0);
+    std::atomic_ref<std::uint64_t>(slot.monotonicNs).store(monotonicNs());
+    std::atomic_ref<std::uint32_t>(slot.kind).store(kind);
+    std::atomic_ref<std::int32_t>(slot.value).store(value);
+    std::atomic_ref<std::uint64_t>(slot.sequence).store(index + 1);
+}
+
+// The wiring: the switch joins DSR to DTR, the resistor joins DSR to RTS.
+inline bool dsrLevel(State &state)
+{
+    return load(state.pressed) ? load(state.dtr) != 0 : load(state.rts) != 0;
+}
+
+// Linux numbers pseudo-terminal slaves from major 136 up, 256 minors each.
+inline bool ptsNumberOfDevice(unsigned major, unsigned minor, int *number)
+{
+    if (major < 136 || major > 143)
+        return false;
+    *number = int((major - 136) * 256 + minor);
+    return true;
+}
+
+// The state file of /dev/pts/<number> inside dir; false when it does not fit.
+inline bool statePath(const char *dir, int number, char *out, std::size_t size)
+{
+    const int length = std::snprintf(out, size, "%s/pts%d.modem", dir, number);
+    return length > 0 && std::size_t(length) < size;
+}
+
+} // namespace FakeModem

@@ -1,0 +1,309 @@
+#include "VirtualFootswitch.h"
+
+#include "FakeModemState.h"
+#include "ModemStateFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+const QString LdPreload = QStringLiteral("LD_PRELOAD");
+
+QString systemError(const QString &what)
+{
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+ModemEvent::Kind kindOf(std::uint32_t kind)
+{
+    switch (kind) {
+    case FakeModem::EventOpen:
+        return ModemEvent::Open;
+    case FakeModem::EventClose:
+        return ModemEvent::Close;
+    case FakeModem::EventDtr:
+        return ModemEvent::Dtr;
+    case FakeModem::EventRts:
+        return ModemEvent::Rts;
+    case FakeModem::EventDsrRead:
+        return ModemEvent::DsrRead;
+    case FakeModem::EventSwitch:
+        return ModemEvent::Switch;
+    default:
+        return ModemEvent::HangUp;
+    }
+}
+
+} // namespace
+
+VirtualFootswitch::VirtualFootswitch() = default;
+
+VirtualFootswitch::~VirtualFootswitch()
+{
+    destroy();
+}
+
+bool VirtualFootswitch::create(QString *error)
+{
+    const auto failWith = [this, error](const QString &message) {
+        if (error)
+            *error = message;
+        destroy();
+        return false;
+    };
+
+    if (isCreated())
+        return failWith(QStringLiteral("the footswitch already exists"));
+    m_folder = ModemStateFolder::acquire(error);
+    if (!m_folder)
+        return false;
+
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (m_master < 0)
+        return failWith(systemError(QStringLiteral("posix_openpt")));
+    if (::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+        return failWith(systemError(QStringLiteral("cannot unlock the pseudo-terminal")));
+    char name[128] = {};
+    if (::ptsname_r(m_master, name, sizeof name) != 0)
+        return failWith(systemError(QStringLiteral("ptsname")));
+    termios raw{};
+    if (::tcgetattr(m_master, &raw) != 0)
+        return failWith(systemError(QStringLiteral("tcgetattr")));
+    ::cfmakeraw(&raw);
+    if (::tcsetattr(m_master, TCSANOW, &raw) != 0)
+        return failWith(systemError(QStringLiteral("tcsetattr")));
+
+    // The preload knows a port only by its device number.
+    struct stat device{};
+    if (::stat(name, &device) != 0)
+        return failWith(systemError(QStringLiteral("stat %1").arg(QString::fromLocal8Bit(name))));
+    if (!FakeModem::ptsNumberOfDevice(major(device.st_rdev), minor(device.st_rdev),
+                                      &m_ptsNumber))
+        return failWith(QStringLiteral("%1 is not a pseudo-terminal slave (device %2:%3)")
+                            .arg(QString::fromLocal8Bit(name))
+                            .arg(major(device.st_rdev))
+                            .arg(minor(device.st_rdev)));
+    m_devicePath = QString::fromLocal8Bit(name);
+
+    char path[4096];
+    if (!FakeModem::statePath(QFile::encodeName(m_folder->path()).constData(), m_ptsNumber, path,
+                              sizeof path))
+        return failWith(QStringLiteral("the state folder's path is too long"));
+    m_statePath = QFile::decodeName(path);
+
+    // Filled in under another name and renamed, so the preload never maps half a state.
+    const QByteArray staging = QByteArray(path) + ".new";
+    m_stateFile = ::open(staging.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (m_stateFile < 0)
+        return failWith(systemError(QStringLiteral("cannot create %1").arg(m_statePath)));
+    if (::ftruncate(m_stateFile, sizeof(FakeModem::State)) != 0)
+        return failWith(systemError(QStringLiteral("cannot size %1").arg(m_statePath)));
+    void *memory = ::mmap(nullptr, sizeof(FakeModem::State), PROT_READ | PROT_WRITE, MAP_SHARED,
+                          m_stateFile, 0);
+    if (memory == MAP_FAILED)
+        return failWith(systemError(QStringLiteral("cannot map %1").arg(m_statePath)));
+    m_state = static_cast<FakeModem::State *>(memory);
+    m_state->magic = FakeModem::Magic;
+    m_state->version = FakeModem::Version;
+    if (::rename(staging.constData(), path) != 0) {
+        const QString message = systemError(QStringLiteral("cannot register %1").arg(m_statePath));
+        ::unlink(staging.constData());
+        return failWith(message);
+    }
+    return true;
+}
+
+bool VirtualFootswitch::isCreated() const
+{
+    return m_state != nullptr;
+}
+
+QString VirtualFootswitch::devicePath() const
+{
+    return m_devicePath;
+}
+
+void VirtualFootswitch::mapPort(const QString &configFolder, int portNumber) const
+{
+    QSettings settings(QDir(configFolder).filePath(QStringLiteral("GORVIK.ini")),
+                       QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Ports/COM%1").arg(portNumber), m_devicePath);
+    settings.sync();
+}
+
+void VirtualFootswitch::press()
+{
+    setPressed(true);
+}
+
+void VirtualFootswitch::release()
+{
+    setPressed(false);
+}
+
+void VirtualFootswitch::setPressed(bool pressed)
+{
+    if (!m_state)
+        return;
+    FakeModem::store(m_state->pressed, pressed);
+    FakeModem::appendEvent(*m_state, FakeModem::EventSwitch, pressed);
+}
+
+bool VirtualFootswitch::isPressed() const
+{
+    return m_state && FakeModem::load(m_state->pressed);
+}
+
+bool VirtualFootswitch::dtr() const
+{
+    return m_state && FakeModem::load(m_state->dtr);
+}
+
+bool VirtualFootswitch::rts() const
+{
+    return m_state && FakeModem::load(m_state->rts);
+}
+
+bool VirtualFootswitch::dsr() const
+{
+    return m_state && FakeModem::dsrLevel(*m_state);
+}
+
+QList<ModemEvent> VirtualFootswitch::events() const
+{
+    return eventsSince(0);
+}
+
+QList<ModemEvent> VirtualFootswitch::eventsSince(qint64 mark) const
+{
+    QList<ModemEvent> events;
+    if (!m_state)
+        return events;
+    const std::uint64_t count = FakeModem::load(m_state->eventCount);
+    std::uint64_t first = count > FakeModem::EventCapacity ? count - FakeModem::EventCapacity : 0;
+    first = std::max<std::uint64_t>(first, std::uint64_t(std::max<qint64>(mark, 0)));
+    for (std::uint64_t index = first; index < count; ++index) {
+        FakeModem::EventRecord &slot = m_state->events[index % FakeModem::EventCapacity];
+        const std::uint64_t before = FakeModem::load(slot.sequence);
+        const ModemEvent event{
+            kindOf(std::atomic_ref<std::uint32_t>(slot.kind).load()),
+            std::atomic_ref<std::int32_t>(slot.value).load(),
+            qint64(std::atomic_ref<std::uint64_t>(slot.monotonicNs).load())};
+        // A slot that a writer holds or has reused since is left out rather than misread.
+        if (before == index + 1 && FakeModem::load(slot.sequence) == index + 1)
+            events.append(event);
+    }
+    return events;
+}
+
+qint64 VirtualFootswitch::eventCount() const
+{
+    return m_state ? qint64(FakeModem::load(m_state->eventCount)) : 0;
+}
+
+int VirtualFootswitch::dsrReads() const
+{
+    return m_state ? int(FakeModem::load(m_state->dsrReads)) : 0;
+}
+
+void VirtualFootswitch::hangUp()
+{
+    if (!m_state || m_master < 0)
+        return;
+    FakeModem::store(m_state->hungUp, 1);
+    FakeModem::appendEvent(*m_state, FakeModem::EventHangUp, 1);
+    ::close(m_master);
+    m_master = -1;
+}
+
+bool VirtualFootswitch::isHungUp() const
+{
+    return m_state && FakeModem::load(m_state->hungUp);
+}
+
+QString VirtualFootswitch::stateFolder() const
+{
+    return m_folder ? m_folder->path() : QString();
+}
+
+void VirtualFootswitch::addTo(QProcessEnvironment &environment) const
+{
+    const QString library = preloadPath();
+    QStringList preloads =
+        environment.value(LdPreload).split(QRegularExpression(QStringLiteral("[: ]")),
+                                           Qt::SkipEmptyParts);
+    if (!preloads.contains(library))
+        preloads.append(library);
+    environment.insert(LdPreload, preloads.join(QLatin1Char(':')));
+    environment.insert(stateFolderVariable(), stateFolder());
+}
+
+QStringList VirtualFootswitch::childEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    addTo(environment);
+    return environment.toStringList();
+}
+
+bool VirtualFootswitch::preloadActive()
+{
+    return ::dlsym(RTLD_DEFAULT, "gorvik_fakemodem_marker") != nullptr;
+}
+
+QString VirtualFootswitch::preloadPath()
+{
+    return QStringLiteral(GORVIK_FAKEMODEM_PATH);
+}
+
+QString VirtualFootswitch::stateFolderVariable()
+{
+    return QString::fromLatin1(FakeModem::DirVariable);
+}
+
+qint64 VirtualFootswitch::monotonicNs()
+{
+    return qint64(FakeModem::monotonicNs());
+}
+
+void VirtualFootswitch::destroy()
+{
+    if (m_state) {
+        // A later footswitch may have been given the same pseudo-terminal number and
+        // registered over this one: its file must stay.
+        struct stat mine{};
+        struct stat registered{};
+        const QByteArray path = QFile::encodeName(m_statePath);
+        if (::fstat(m_stateFile, &mine) == 0 && ::stat(path.constData(), &registered) == 0 &&
+            mine.st_ino == registered.st_ino && mine.st_dev == registered.st_dev)
+            ::unlink(path.constData());
+        ::munmap(m_state, sizeof(FakeModem::State));
+        m_state = nullptr;
+    }
+    if (m_stateFile >= 0) {
+        ::close(m_stateFile);
+        m_stateFile = -1;
+    }
+    if (m_master >= 0) {
+        ::close(m_master);
+        m_master = -1;
+    }
+    m_folder.reset();
+    m_ptsNumber = -1;
+    m_devicePath.clear();
+    m_statePath.clear();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ModemEvent.h"
+
+#include <QList>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace FakeModem {
+struct State;
+}
+class ModemStateFolder;
+
+// A footswitch wired to a serial port, for tests: a pseudo-terminal whose modem lines
+// the preload library (gorvik_fakemodem) provides. DSR follows DTR while the switch is
+// pressed and RTS while it is released, and every open, line change and DSR read is
+// logged with its time, from whichever process made it.
+//
+// The preload must be in the process that opens the port: tests registered with
+// gorvik_add_footswitch_test have it, and addTo()/childEnvironment() give it to a child.
+// Every footswitch of a process shares one state folder, named by the environment
+// variable stateFolderVariable() while any footswitch exists.
+class VirtualFootswitch
+{
+public:
+    VirtualFootswitch();
+    ~VirtualFootswitch();
+    VirtualFootswitch(const VirtualFootswitch &) = delete;
+    VirtualFootswitch &operator=(const VirtualFootswitch &) = delete;
+
+    // Opens a pseudo-terminal pair (the master stays with this object, in raw mode) and
+    // registers its slave with the preload library. The switch starts released, with
+    // both lines low until a process opens the port.
+    bool create(QString *error = nullptr);
+    bool isCreated() const;
+    // /dev/pts/N: what the program opens.
+    QString devicePath() const;
+    // Writes COM<portNumber>=devicePath() into [Ports] of <configFolder>/GORVIK.ini,
+    // keeping everything else the file holds.
+    void mapPort(const QString &configFolder, int portNumber) const;
+
+    void press();
+    void release();
+    void setPressed(bool pressed);
+    bool isPressed() const;
+
+    // The line levels as the last process left them.
+    bool dtr() const;
+    bool rts() const;
+    // What a DSR read would give now.
+    bool dsr() const;
+
+    // The log, oldest first: the last 4096 entries at most.
+    QList<ModemEvent> events() const;
+    // Only the entries logged since eventCount() returned mark.
+    QList<ModemEvent> eventsSince(qint64 mark) const;
+    // How many entries were ever logged, including those the log has dropped.
+    qint64 eventCount() const;
+    int dsrReads() const;
+
+    // Closes the master side: the program's port sees the line hung up (reads end,
+    // modem ioctls fail with EIO), as when a USB adapter is pulled.
+    void hangUp();
+    bool isHungUp() const;
+
+    // The folder that holds the state files, shared by every footswitch of the process.
+    QString stateFolder() const;
+    // Gives a child process the preload (after any library already preloaded, so that a
+    // sanitizer's runtime stays first) and this process's state folder.
+    void addTo(QProcessEnvironment &environment) const;
+    // This process's environment with addTo() applied, for QProcess::setEnvironment.
+    QStringList childEnvironment() const;
+
+    // Whether the preload library is loaded in this process.
+    static bool preloadActive();
+    static QString preloadPath();
+    static QString stateFolderVariable();
+    // The clock of the log's timestamps.
+    static qint64 monotonicNs();
+
+private:
+    void destroy();
+
+    std::shared_ptr<ModemStateFolder> m_folder;
+    FakeModem::State *m_state = nullptr;
+    int m_master = -1;
+    int m_stateFile = -1;
+    int m_ptsNumber = -1;
+    QString m_devicePath;
+    QString m_statePath;
+};

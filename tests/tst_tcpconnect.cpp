@@ -1,0 +1,431 @@
+#include "RecordingMessageBoxes.h"
+#include "TestEnvironment.h"
+#include "app/frmGORVIK.h"
+#include "keying/Clock.h"
+#include "keying/frmPTTTCPConnect.h"
+#include "ui_frmGORVIK.h"
+#include "ui_frmPTTTCPConnect.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/socket.h>
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+// What one connection dialog showed when it opened.
+struct DialogSeen
+{
+    QString title;
+    QString message;
+    QString host;
+    QString port;
+    QString focus;
+    bool pointerBusy = false;
+};
+
+// Answers each connection dialog in turn with the next queued answer.
+class DialogAnswers : public QObject
+{
+public:
+    using Answer = std::function<void(frmPTTTCPConnect &)>;
+
+    explicit DialogAnswers(const BusyPointer &pointer) : m_pointer(pointer)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &DialogAnswers::poll);
+        m_timer.start(10);
+    }
+
+    void add(const Answer &answer) { m_answers.push_back(answer); }
+    QList<DialogSeen> seen;
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<frmPTTTCPConnect *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == m_last || m_answers.empty())
+            return;
+        m_last = dialog;
+        Ui::frmPTTTCPConnect &ui = dialog->form();
+        QWidget *focus = dialog->focusWidget();
+        seen << DialogSeen{dialog->windowTitle(), ui.lblConnect->text(), ui.txtIP_0->text(),
+                           ui.txtIP_1->text(), focus ? focus->objectName() : QString(),
+                           m_pointer.isBusy()};
+        const Answer answer = m_answers.front();
+        m_answers.pop_front();
+        answer(*dialog);
+    }
+
+    const BusyPointer &m_pointer;
+    QTimer m_timer;
+    std::deque<Answer> m_answers;
+    QPointer<frmPTTTCPConnect> m_last;
+};
+
+void clickOK(frmPTTTCPConnect &d)
+{
+    d.form().cmdOK->click();
+}
+
+void clickCancel(frmPTTTCPConnect &d)
+{
+    d.form().cmdCancel->click();
+}
+
+DialogAnswers::Answer typeAndOK(const QString &host, const QString &port)
+{
+    return [=](frmPTTTCPConnect &d) {
+        d.form().txtIP_0->setText(host);
+        d.form().txtIP_1->setText(port);
+        d.form().cmdOK->click();
+    };
+}
+
+// A port on which nothing listens: the system hands it out, then it is given back.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+// Starts at a second before midnight and falls back to 0 once the wait has begun.
+class MidnightClock : public Clock
+{
+public:
+    float secondsSinceMidnight() const override { return m_readings++ == 0 ? 86399.95f : 0.01f; }
+    void sleep(int milliseconds) override { sleeps << milliseconds; }
+    QList<int> sleeps;
+
+private:
+    mutable int m_readings = 0;
+};
+
+class Fixture
+{
+public:
+    Fixture(const QString &host, const QString &port)
+    {
+        env.writeConfigFile(QStringLiteral("GORVIK.ini"),
+                            QStringLiteral("[Setup]\nLINK=1\nTCPIP=\"%1\"\nTCPPORT=\"%2\"\n")
+                                .arg(host, port)
+                                .toUtf8());
+        window.setMessageBoxes(&boxes);
+        window.Form_Load();
+        window.show();
+    }
+
+    Ui::frmGORVIK &ui() { return window.form(); }
+    GorvikState &state() { return window.state(); }
+
+    void connect(bool &err, QString &msg)
+    {
+        err = false;
+        msg = QStringLiteral("<untouched>");
+        window.TCPConnect(err, msg);
+    }
+
+    TestEnvironment env;
+    RecordingMessageBoxes boxes;
+    frmGORVIK window;
+    DialogAnswers answers{window.busyPointer()};
+};
+
+QString tcpError(const QString &host, quint16 port)
+{
+    return QStringLiteral("TCP ERROR - HOST = %1 PORT = %2").arg(host).arg(port);
+}
+
+} // namespace
+
+class tst_TcpConnect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void serverAcceptsAtOnce();
+    void nothingListeningShowsTheDialog_data();
+    void nothingListeningShowsTheDialog();
+    void okUnchangedTriesAgain();
+    void okWithCorrectedAddressConnects();
+    void okWithEmptyBoxes();
+    void addressNotDefined_data();
+    void addressNotDefined();
+    void portTheSocketRefuses_data();
+    void portTheSocketRefuses();
+    void waitAcrossMidnightEndsAtOnce();
+    void serverCloses();
+    void serverResets();
+    void receivedDataIsDroppedAsItComes();
+    void commandTextsGoOutUnchanged();
+};
+
+void tst_TcpConnect::serverAcceptsAtOnce()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
+    bool err;
+    QString msg;
+    QElapsedTimer clock;
+    clock.start();
+    f.connect(err, msg);
+    // Close, one wait step and both settle pauses at least.
+    QVERIFY(clock.elapsed() >= 50 + 30 + 250 + 30);
+    QCOMPARE(err, false);
+    QCOMPARE(msg, QString());
+    QVERIFY(f.state().TCPConnected);
+    QVERIFY(f.answers.seen.isEmpty());
+    QVERIFY(!f.window.busyPointer().isBusy());
+    f.window.RefreshStatus();
+    QCOMPARE(f.ui().lblConnect->text(),
+             QStringLiteral("TCP: 127.0.0.1 Port %1 - PORT1: CLOSED").arg(server.serverPort()));
+}
+
+void tst_TcpConnect::nothingListeningShowsTheDialog_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("Cancel") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("the frame's close box") << 2;
+}
+
+void tst_TcpConnect::nothingListeningShowsTheDialog()
+{
+    QFETCH(int, way);
+    const quint16 port = closedPort();
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(port));
+    f.answers.add([way](frmPTTTCPConnect &d) {
+        if (way == 0)
+            d.form().cmdCancel->click();
+        else if (way == 1)
+            QTest::keyClick(d.form().txtIP_0, Qt::Key_Escape);
+        else
+            d.close();
+    });
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+
+    QCOMPARE(f.answers.seen.size(), 1);
+    const DialogSeen &seen = f.answers.seen.first();
+    QCOMPARE(seen.title, "Form1");
+    QCOMPARE(seen.message, QStringLiteral("Unable to connect 127.0.0.1:%1\nMake sure of your "
+                                          "settings and click OK to resume or Cancel to abort")
+                               .arg(port));
+    QCOMPARE(seen.host, "127.0.0.1");
+    QCOMPARE(seen.port, QString::number(port));
+    QCOMPARE(seen.focus, "cmdOK");
+    QVERIFY(!seen.pointerBusy);
+    QCOMPARE(err, true);
+    QCOMPARE(msg, tcpError(QStringLiteral("127.0.0.1"), port));
+    QVERIFY(!f.state().TCPConnected);
+    QVERIFY(!f.state().RetryConnect);
+    QVERIFY(!f.window.busyPointer().isBusy());
+}
+
+void tst_TcpConnect::okUnchangedTriesAgain()
+{
+    const quint16 port = closedPort();
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(port));
+    f.answers.add(clickOK);
+    f.answers.add(clickCancel);
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+    QCOMPARE(f.answers.seen.size(), 2);
+    QCOMPARE(f.answers.seen[1].message, f.answers.seen[0].message);
+    QCOMPARE(msg, tcpError(QStringLiteral("127.0.0.1"), port));
+}
+
+void tst_TcpConnect::okWithCorrectedAddressConnects()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    const QString goodPort = QString::number(server.serverPort());
+    Fixture f(QStringLiteral("localhost"), QString::number(closedPort()));
+    f.answers.add(typeAndOK(QStringLiteral("  127.0.0.1  "), QStringLiteral(" ") + goodPort));
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+    QCOMPARE(err, false);
+    QCOMPARE(msg, QString());
+    QVERIFY(f.state().TCPConnected);
+    QCOMPARE(f.state().TCPHost, "127.0.0.1");
+    QCOMPARE(f.state().TCPPort, goodPort);
+    QCOMPARE(f.ui().txtIP->text(), "127.0.0.1");
+    QCOMPARE(f.ui().txtPort->text(), goodPort);
+}
+
+void tst_TcpConnect::okWithEmptyBoxes()
+{
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(closedPort()));
+    f.answers.add(typeAndOK(QString(), QString()));
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+    QCOMPARE(err, true);
+    QCOMPARE(msg, "TCP Port not defined");
+    QCOMPARE(f.ui().txtIP->text(), "");
+    QCOMPARE(f.ui().txtPort->text(), "");
+    QVERIFY(!f.window.busyPointer().isBusy());
+}
+
+void tst_TcpConnect::addressNotDefined_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("port of spaces") << "127.0.0.1" << "   ";
+    QTest::newRow("empty host") << "" << "9200";
+    QTest::newRow("both empty") << "" << "";
+}
+
+void tst_TcpConnect::addressNotDefined()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, port);
+    Fixture f(QStringLiteral("127.0.0.1"), QStringLiteral("9200"));
+    f.state().TCPHost = host;
+    f.state().TCPPort = port;
+    // Neither the socket nor the flag is touched.
+    f.state().TCPConnected = true;
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+    QCOMPARE(err, true);
+    QCOMPARE(msg, "TCP Port not defined");
+    QVERIFY(f.state().TCPConnected);
+    QCOMPARE(f.window.tcpLink().wsPTT().state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(f.answers.seen.isEmpty());
+}
+
+void tst_TcpConnect::portTheSocketRefuses_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::newRow("letters") << "92x0";
+    QTest::newRow("beyond 16 bits") << "70000";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-1";
+}
+
+void tst_TcpConnect::portTheSocketRefuses()
+{
+    QFETCH(QString, port);
+    Fixture f(QStringLiteral("127.0.0.1"), port);
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+    QCOMPARE(err, true);
+    QCOMPARE(msg, QStringLiteral("TCP ERROR - HOST = 127.0.0.1 PORT = ") + port);
+    QVERIFY(f.answers.seen.isEmpty());
+    QVERIFY(!f.window.busyPointer().isBusy());
+}
+
+void tst_TcpConnect::waitAcrossMidnightEndsAtOnce()
+{
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(closedPort()));
+    MidnightClock clock;
+    f.window.setClock(&clock);
+    f.answers.add(clickCancel);
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+    f.window.setClock(nullptr);
+    // The close pause, a single wait step, then the pause before the failure returns.
+    QCOMPARE(clock.sleeps, QList<int>({50, 30, 30}));
+    QCOMPARE(f.answers.seen.size(), 1);
+    QCOMPARE(err, true);
+}
+
+void tst_TcpConnect::serverCloses()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+    QVERIFY(f.state().TCPConnected);
+    QTRY_VERIFY(server.hasPendingConnections());
+    server.nextPendingConnection()->close();
+    QTRY_VERIFY(!f.state().TCPConnected);
+    // The socket is left as it is until the next connect.
+    QString error;
+    QVERIFY(f.window.SendMacro(QStringLiteral("TX;"), error));
+    QCOMPARE(f.ui().lblConnect->text(), "Disconnected");
+}
+
+void tst_TcpConnect::serverResets()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+    QTRY_VERIFY(server.hasPendingConnections());
+    QTcpSocket *peer = server.nextPendingConnection();
+    const linger reset{1, 0};
+    QVERIFY(::setsockopt(int(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
+                         sizeof reset) == 0);
+    peer->abort();
+    QTRY_VERIFY(!f.state().TCPConnected);
+    f.ui().cmdPTT->click();
+    QVERIFY(!f.state().PTTState);
+    QVERIFY(f.boxes.criticals.isEmpty());
+}
+
+void tst_TcpConnect::receivedDataIsDroppedAsItComes()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+    QTRY_VERIFY(server.hasPendingConnections());
+    QTcpSocket *peer = server.nextPendingConnection();
+
+    // A server that never stops talking: what waits here stays bounded.
+    const QByteArray chunk(256 * 1024, 'x');
+    qint64 mostWaiting = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (peer->bytesToWrite() < 4 * chunk.size())
+            peer->write(chunk);
+        QCoreApplication::processEvents();
+        mostWaiting = qMax(mostWaiting, f.window.tcpLink().wsPTT().bytesAvailable());
+    }
+    QVERIFY2(mostWaiting <= 64 * 1024, qPrintable(QString::number(mostWaiting)));
+    QVERIFY(f.state().TCPConnected);
+    QVERIFY(!f.state().PTTState);
+}
+
+void tst_TcpConnect::commandTextsGoOutUnchanged()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
+    f.window.txtMacro()[1]->setText(QStringLiteral("TX;"));
+    f.window.txtMacro()[0]->setText(QStringLiteral("  RX;  "));
+    bool err;
+    QString msg;
+    f.connect(err, msg);
+    QTRY_VERIFY(server.hasPendingConnections());
+    QTcpSocket *peer = server.nextPendingConnection();
+
+    f.ui().cmdPTT->click();
+    QByteArray received;
+    QTRY_COMPARE((received += peer->readAll()), QByteArray("TX;"));
+    f.ui().cmdPTT->click();
+    QTRY_COMPARE((received += peer->readAll()), QByteArray("TX;  RX;  "));
+    QVERIFY(f.boxes.criticals.isEmpty());
+}
+
+QTEST_MAIN(tst_TcpConnect)
+#include "tst_tcpconnect.moc"
