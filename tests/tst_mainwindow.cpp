@@ -29,8 +29,7 @@ class Fixture
 public:
     explicit Fixture(const QByteArray &setup = QByteArray(), bool load = true)
     {
-        if (!setup.isNull())
-            env.writeConfigFile(QStringLiteral("GORVIK.ini"), "[Setup]\n" + setup);
+        env.writeSettings(setup);
         window = std::make_unique<frmGORVIK>();
         window->setMessageBoxes(&boxes);
         if (load) {
@@ -267,9 +266,10 @@ void tst_MainWindow::loadedValues_data()
     QTest::newRow("blanks around the port") << QByteArray("COMPORT=\"  7 \"\n") << "7" << false
                                             << false << false << "127.0.0.1" << "RX;"
                                             << "OLE Link - PORT7: CLOSED";
+    // AUTO rounds to 1 and tries the port, which is missing here: the failure clears AUTO.
     QTest::newRow("AUTO 0.6 against AUTOPTT 0.6")
-        << QByteArray("AUTO=0.6\nAUTOPTT=0.6\n") << "1" << false << true << false << "127.0.0.1"
-        << "RX;" << "OLE Link - PORT 1: OPEN";
+        << QByteArray("AUTO=0.6\nAUTOPTT=0.6\n") << "1" << false << false << false << "127.0.0.1"
+        << "RX;" << "OLE Link - PORT1: CLOSED";
     QTest::newRow("AUTO 2 opens nothing") << QByteArray("AUTO=2\n") << "1" << false << false
                                           << false << "127.0.0.1" << "RX;"
                                           << "OLE Link - PORT1: CLOSED";
@@ -293,6 +293,7 @@ void tst_MainWindow::loadedValues()
     QTEST(f.state().TCPHost, "ip");
     QTEST(f.window->txtMacro()[0]->text(), "rx");
     QTEST(f.ui().lblConnect->text(), "status");
+    QCOMPARE(f.boxes.criticals.size(), setup.startsWith("AUTO=0.6") ? 1 : 0);
 }
 
 void tst_MainWindow::storedValuesTheWindowCannotHold()
@@ -360,9 +361,11 @@ void tst_MainWindow::savesEveryKeyAtExit()
 
     // The next start brings back what was typed, the port as its number.
     const QByteArray saved = f.env.readConfigFile(QStringLiteral("GORVIK.ini"));
-    QVERIFY(saved.startsWith("[Setup]\n"));
+    const int setup = saved.indexOf("[Setup]\n");
+    QVERIFY(setup >= 0);
     f.window.reset();
-    Fixture next(saved.mid(8));
+    // Without AUTO: the next start must not try to reach the TCP server.
+    Fixture next(saved.mid(setup + 8).replace("AUTO=1", "AUTO=0"));
     QCOMPARE(next.ui().txtComPort->text(), "4");
     QCOMPARE(next.window->txtMacro()[1]->text(), "TX1, now;");
     QCOMPARE(next.window->txtMacro()[0]->text(), "");
@@ -563,7 +566,7 @@ void tst_MainWindow::textBoxesUpdateSharedState()
 void tst_MainWindow::secondInstanceStaysEmptyAndSavesNothing()
 {
     TestEnvironment env;
-    env.writeConfigFile(QStringLiteral("GORVIK.ini"), "[Setup]\nCOMPORT=5\nLINK=1\n");
+    env.writeSettings("COMPORT=5\nLINK=1\nAUTO=1\n");
     const QByteArray before = env.readConfigFile(QStringLiteral("GORVIK.ini"));
     InstanceLock first;
     QVERIFY(first.tryAcquire());

@@ -112,10 +112,8 @@ class Fixture
 public:
     Fixture(const QString &host, const QString &port)
     {
-        env.writeConfigFile(QStringLiteral("GORVIK.ini"),
-                            QStringLiteral("[Setup]\nLINK=1\nTCPIP=\"%1\"\nTCPPORT=\"%2\"\n")
-                                .arg(host, port)
-                                .toUtf8());
+        env.writeSettings(
+            QStringLiteral("LINK=1\nTCPIP=\"%1\"\nTCPPORT=\"%2\"\n").arg(host, port).toUtf8());
         window.setMessageBoxes(&boxes);
         window.Form_Load();
         window.show();

@@ -1,5 +1,7 @@
 #include "Conversions.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -229,6 +231,16 @@ std::optional<qint16> roundToInt16(double value)
     if (rounded < -32768.0 || rounded > 32767.0)
         return std::nullopt;
     return qint16(rounded);
+}
+
+std::optional<qint16> integerOfText(const QString &text)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral(
+        "^[ \\t]*(?:[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eEdD][+-]?[0-9]+)?"
+        "|&[hH][0-9a-fA-F]+|&[oO][0-7]+)[ \\t]*\\z"));
+    if (!wholeNumber.match(text).hasMatch())
+        return std::nullopt;
+    return roundToInt16(numberOfText(text));
 }
 
 QString decimalText(qint64 value)

@@ -16,6 +16,10 @@ namespace Conversions {
 // large for a double gives an infinity, which no caller's range accepts.
 double numberOfText(const QString &text);
 
+// A text that is one number and nothing else, blanks around it allowed (no blanks
+// inside), rounded to 16 bits; empty for anything else ("COM3", "", "3 4", "99999").
+std::optional<qint16> integerOfText(const QString &text);
+
 // Nearest integer, halves to the even neighbour; empty when the result does not fit
 // 16 bits (or the value is not finite).
 std::optional<qint16> roundToInt16(double value);

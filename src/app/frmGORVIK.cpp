@@ -6,7 +6,8 @@
 #include "StatusRefresh.h"
 #include "StoredSettings.h"
 #include "Twips.h"
-#include "footswitch/SerialLine.h"
+#include "footswitch/PortNames.h"
+#include "footswitch/SerialPortLine.h"
 #include "keying/TcpConnectUi.h"
 #include "keying/TcpConnector.h"
 #include "placement/basPTT.h"
@@ -60,6 +61,11 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     m_connectUi = std::make_unique<TcpConnectUi>(m_state, m_pointer, *m_ui->txtIP,
                                                  *m_ui->txtPort, this);
     m_connector = std::make_unique<TcpConnector>(m_state, m_tcp, m_systemClock, *m_connectUi);
+    m_serial = std::make_unique<SerialPortLine>(
+        [this](qint16 port) { return PortNames::deviceFor(m_store, port); });
+    m_footswitch = std::make_unique<Footswitch>(m_state, *m_serial,
+                                                 static_cast<FootswitchPanel &>(*this));
+    m_serial->setHangUpHandler([this] { m_footswitch->portHungUp(); });
 
     // A fixed border with minimise and close but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -100,11 +106,6 @@ frmGORVIK::~frmGORVIK() = default;
 void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
 {
     m_boxes = boxes ? boxes : m_ownBoxes.get();
-}
-
-void frmGORVIK::setSerialLine(std::unique_ptr<SerialLine> line)
-{
-    m_serial = std::move(line);
 }
 
 void frmGORVIK::setClock(Clock *clock)
@@ -270,7 +271,7 @@ void frmGORVIK::RefreshStatus()
 
 bool frmGORVIK::serialPortOpen() const
 {
-    return m_serial && m_serial->isOpen();
+    return m_serial->isOpen();
 }
 
 bool frmGORVIK::SetPTT(bool NewState, QString &error)
@@ -333,7 +334,7 @@ void frmGORVIK::cmdExit_Click()
 
 void frmGORVIK::cmdHelp_Click()
 {
-    basPTT::ShowHelp(*m_boxes);
+    basPTT::ShowHelp(m_store, *m_boxes);
 }
 
 void frmGORVIK::chkOnTop_Click()
@@ -343,22 +344,12 @@ void frmGORVIK::chkOnTop_Click()
 
 void frmGORVIK::chkOpen_Click()
 {
-    if (m_state.OpenBusy)
-        return;
-    m_state.OpenBusy = true;
-    m_tmrPTT.setInterval(100);
-    if (m_ui->chkOpen->isChecked())
-        m_tmrPTT.start();
-    else
-        m_tmrPTT.stop();
-    m_state.ManualPTT = false;
-    RefreshStatus();
-    m_state.OpenBusy = false;
+    m_footswitch->chkOpen_Click();
 }
 
 void frmGORVIK::tmrPTT_Timer()
 {
-    RefreshStatus();
+    m_footswitch->tmrPTT_Timer();
 }
 
 void frmGORVIK::txtComPort_Change()
@@ -397,4 +388,57 @@ void frmGORVIK::setPttIndicator(quint32 colour)
 void frmGORVIK::setStatusLine(const QString &text)
 {
     m_ui->lblConnect->setText(text);
+}
+
+bool frmGORVIK::openChecked() const
+{
+    return m_ui->chkOpen->isChecked();
+}
+
+void frmGORVIK::setOpenChecked(bool checked)
+{
+    m_ui->chkOpen->setChecked(checked);
+}
+
+void frmGORVIK::setAutoChecked(bool checked)
+{
+    m_ui->chkAuto->setChecked(checked);
+}
+
+QString frmGORVIK::comPortText() const
+{
+    return m_ui->txtComPort->text();
+}
+
+void frmGORVIK::refreshStatus()
+{
+    RefreshStatus();
+}
+
+void frmGORVIK::setPollRunning(bool running)
+{
+    if (running)
+        m_tmrPTT.start();
+    else
+        m_tmrPTT.stop();
+}
+
+void frmGORVIK::showError(const QString &text)
+{
+    m_boxes->critical(text);
+}
+
+void frmGORVIK::tcpConnect(bool &ErrTcp, QString &ErrMsg)
+{
+    TCPConnect(ErrTcp, ErrMsg);
+}
+
+void frmGORVIK::tcpCloseReport()
+{
+    m_tcp.wsPTT_Close();
+}
+
+bool frmGORVIK::setPtt(bool NewState, QString &error)
+{
+    return SetPTT(NewState, error);
 }

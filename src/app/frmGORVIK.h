@@ -4,6 +4,7 @@
 #include "GorvikState.h"
 #include "InstanceLock.h"
 #include "SettingsStore.h"
+#include "footswitch/Footswitch.h"
 #include "keying/AutomationLink.h"
 #include "keying/Clock.h"
 #include "keying/PttDispatch.h"
@@ -18,7 +19,7 @@
 class QLineEdit;
 class QRadioButton;
 class MessageBoxes;
-class SerialLine;
+class SerialPortLine;
 class TcpConnectUi;
 class TcpConnector;
 
@@ -28,7 +29,7 @@ class frmGORVIK;
 
 // The main window. It owns the widgets and the shared state and wires the controls'
 // events to the subsystems; the rules live in the subsystems.
-class frmGORVIK : public QWidget, private KeyingPanel
+class frmGORVIK : public QWidget, private KeyingPanel, private FootswitchPanel
 {
     Q_OBJECT
 
@@ -53,9 +54,8 @@ public:
     TcpLink &tcpLink() { return m_tcp; }
     QTimer &tmrPTT() { return m_tmrPTT; }
 
-    // For tests and for the program's entry: where boxes and the serial port go.
+    // For tests: where the boxes go.
     void setMessageBoxes(MessageBoxes *boxes);
-    void setSerialLine(std::unique_ptr<SerialLine> line);
     void setClock(Clock *clock);
     BusyPointer &busyPointer() { return m_pointer; }
 
@@ -92,6 +92,18 @@ private:
     void setPttIndicator(quint32 colour) override;
     void setStatusLine(const QString &text) override;
 
+    // FootswitchPanel
+    bool openChecked() const override;
+    void setOpenChecked(bool checked) override;
+    void setAutoChecked(bool checked) override;
+    QString comPortText() const override;
+    void refreshStatus() override;
+    void setPollRunning(bool running) override;
+    void showError(const QString &text) override;
+    void tcpConnect(bool &ErrTcp, QString &ErrMsg) override;
+    void tcpCloseReport() override;
+    bool setPtt(bool NewState, QString &error) override;
+
     std::unique_ptr<Ui::frmGORVIK> m_ui;
     std::array<QLineEdit *, 2> m_txtMacro{};
     std::array<QRadioButton *, 2> m_optTRX{};
@@ -109,7 +121,8 @@ private:
     QTimer m_tmrPTT;
     std::unique_ptr<MessageBoxes> m_ownBoxes;
     MessageBoxes *m_boxes = nullptr;
-    std::unique_ptr<SerialLine> m_serial;
+    std::unique_ptr<SerialPortLine> m_serial;
+    std::unique_ptr<Footswitch> m_footswitch;
 
     // The load got past the instance test: the controls hold the stored settings.
     bool m_loaded = false;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // The footswitch's serial port as the program uses it: open it by number, ask
 // whether it is open, read DSR. Nothing else passes over it.
 class SerialLine
@@ -16,4 +18,6 @@ public:
     virtual bool isOpen() const = 0;
     // DSR asserted: the footswitch is pressed.
     virtual bool readDsr(bool &asserted, QString &error) = 0;
+    // Called once the line has closed itself because the device went away.
+    virtual void setHangUpHandler(std::function<void()> handler) = 0;
 };

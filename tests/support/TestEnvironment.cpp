@@ -39,3 +39,17 @@ QByteArray TestEnvironment::readConfigFile(const QString &name) const
     QFile file(QDir(configFolder()).filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QByteArray TestEnvironment::safePortsSection() const
+{
+    QByteArray section = "[Ports]\n";
+    for (int port = -2; port <= 64; ++port)
+        section += "COM" + QByteArray::number(port) + "=" +
+                   QFile::encodeName(path(QStringLiteral("no-such-port-%1").arg(port))) + "\n";
+    return section;
+}
+
+void TestEnvironment::writeSettings(const QByteArray &setupLines) const
+{
+    writeConfigFile(QStringLiteral("GORVIK.ini"), safePortsSection() + "[Setup]\n" + setupLines);
+}

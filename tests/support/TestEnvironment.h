@@ -18,6 +18,12 @@ public:
     void writeConfigFile(const QString &name, const QByteArray &bytes) const;
     QByteArray readConfigFile(const QString &name) const;
 
+    // Writes GORVIK.ini with the given [Setup] lines, and maps every port number a test
+    // may type to a path that does not exist, so that no test ever opens a real serial
+    // device of this machine.
+    void writeSettings(const QByteArray &setupLines) const;
+    QByteArray safePortsSection() const;
+
 private:
     QTemporaryDir m_dir;
 };

@@ -1,0 +1,112 @@
+#include "Footswitch.h"
+
+#include "SerialLine.h"
+#include "app/Conversions.h"
+#include "app/GorvikState.h"
+
+Footswitch::Footswitch(GorvikState &state, SerialLine &line, FootswitchPanel &panel)
+    : m_state(state), m_line(line), m_panel(panel)
+{
+}
+
+void Footswitch::chkOpen_Click()
+{
+    // Clearing OPEN below runs this handler again, nested; that run must do nothing.
+    if (m_state.OpenBusy)
+        return;
+    m_state.OpenBusy = true;
+
+    if (m_state.LinkMode == LINK_TCP) {
+        if (m_panel.openChecked()) {
+            bool ErrTcp = false;
+            QString ErrMsg;
+            m_panel.tcpConnect(ErrTcp, ErrMsg);
+            if (ErrTcp) {
+                m_panel.showError(ErrMsg);
+                m_panel.setOpenChecked(false);
+                m_panel.setAutoChecked(false);
+                finish();
+                return;
+            }
+        } else {
+            m_panel.tcpCloseReport();
+            m_panel.setStatusLine(QStringLiteral("Disconnected"));
+        }
+    }
+
+    QString error;
+    if (!openOrClosePort(error)) {
+        m_panel.showError(error);
+        m_panel.tcpCloseReport();
+        m_panel.setOpenChecked(false);
+        m_panel.setAutoChecked(false);
+    }
+    finish();
+}
+
+bool Footswitch::openOrClosePort(QString &error)
+{
+    // OPEN is read afresh: the TCP connect pumps events, and the operator may have
+    // changed it meanwhile.
+    if (m_panel.openChecked()) {
+        const QString text = m_panel.comPortText();
+        const std::optional<qint16> port = Conversions::integerOfText(text);
+        if (!port) {
+            error = QStringLiteral("\"%1\" is not a port number.").arg(text);
+            return false;
+        }
+        return m_line.open(*port, error);
+    }
+    if (m_line.isOpen())
+        return m_line.close(error);
+    return true;
+}
+
+void Footswitch::finish()
+{
+    m_panel.setPollRunning(m_panel.openChecked());
+    m_state.ManualPTT = false;
+    m_panel.refreshStatus();
+    m_state.OpenBusy = false;
+}
+
+void Footswitch::tmrPTT_Timer()
+{
+    // A failed read or a failed PTT change is tried again at the next tick.
+    QString ignored;
+    poll(ignored);
+    m_panel.refreshStatus();
+}
+
+bool Footswitch::poll(QString &error)
+{
+    bool pressed = false;
+    if (m_state.ManualPTT) {
+        // The PTT button holds the switch off until the switch agrees with it.
+        if (!m_line.readDsr(pressed, error))
+            return false;
+        if (pressed && m_state.PTTState)
+            m_state.ManualPTT = false;
+        if (!m_line.readDsr(pressed, error))
+            return false;
+        if (!pressed && !m_state.PTTState)
+            m_state.ManualPTT = false;
+        return true;
+    }
+    if (!m_line.readDsr(pressed, error))
+        return false;
+    if (pressed && !m_state.PTTState)
+        return m_panel.setPtt(true, error);
+    if (!pressed && m_state.PTTState)
+        return m_panel.setPtt(false, error);
+    return true;
+}
+
+void Footswitch::portHungUp()
+{
+    if (m_state.PTTState) {
+        QString ignored;
+        m_panel.setPtt(false, ignored);
+    }
+    m_panel.refreshStatus();
+}

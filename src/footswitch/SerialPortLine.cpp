@@ -1,0 +1,125 @@
+#include "SerialPortLine.h"
+
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+// Nothing is meant to arrive on the footswitch's port; whatever does is dropped.
+constexpr qint64 InputBufferBytes = 1024;
+} // namespace
+
+SerialPortLine::SerialPortLine(DeviceResolver deviceFor, QObject *parent)
+    : QObject(parent), m_deviceFor(std::move(deviceFor))
+{
+    m_port.setObjectName(QStringLiteral("MSComm1"));
+    m_port.setReadBufferSize(InputBufferBytes);
+    connect(&m_port, &QSerialPort::readyRead, this,
+            [this] { m_port.skip(m_port.bytesAvailable()); });
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPortLine::portError);
+}
+
+bool SerialPortLine::open(qint16 portNumber, QString &error)
+{
+    const QString device = m_deviceFor(portNumber);
+    m_port.setPortName(device);
+    m_port.setBaudRate(QSerialPort::Baud9600);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        error = openErrorText(portNumber, device);
+        return false;
+    }
+    // Linux raises both lines at open; until RTS is down the switch reads as pressed.
+    if (!m_port.setDataTerminalReady(true) || !m_port.setRequestToSend(false)) {
+        error = QStringLiteral("COM%1: %2 does not let the program set its DTR and RTS "
+                               "lines (%3), so the footswitch cannot be read.")
+                    .arg(portNumber)
+                    .arg(device, m_port.errorString());
+        m_port.close();
+        return false;
+    }
+    return true;
+}
+
+QString SerialPortLine::openErrorText(qint16 portNumber, const QString &device) const
+{
+    const QByteArray path = QFile::encodeName(device);
+    switch (m_port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("COM%1: %2 does not exist. Check the port number, or name "
+                              "the device for it in GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).")
+            .arg(portNumber)
+            .arg(device);
+    case QSerialPort::PermissionError:
+        // The port reports a lock held by another program as a permission error too.
+        if (::access(path.constData(), R_OK | W_OK) == 0)
+            return QStringLiteral("COM%1: %2 is in use by another program. Close that "
+                                  "program, then press OPEN again.")
+                .arg(portNumber)
+                .arg(device);
+        return QStringLiteral("COM%1: no permission to open %2. Add your user to the dialout "
+                              "group (sudo adduser $USER dialout), then log in again.")
+            .arg(portNumber)
+            .arg(device);
+    default:
+        if (!QFileInfo::exists(device))
+            return QStringLiteral("COM%1: %2 does not exist.").arg(portNumber).arg(device);
+        return QStringLiteral("COM%1: %2 cannot be opened: %3.")
+            .arg(portNumber)
+            .arg(device, m_port.errorString());
+    }
+}
+
+bool SerialPortLine::close(QString &error)
+{
+    Q_UNUSED(error);
+    m_port.close();
+    return true;
+}
+
+bool SerialPortLine::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+bool SerialPortLine::readDsr(bool &asserted, QString &error)
+{
+    if (!m_port.isOpen()) {
+        error = QStringLiteral("The footswitch's port is closed.");
+        return false;
+    }
+    m_port.clearError();
+    const QSerialPort::PinoutSignals lines = m_port.pinoutSignals();
+    if (m_port.error() != QSerialPort::NoError) {
+        error = m_port.errorString();
+        return false;
+    }
+    asserted = lines.testFlag(QSerialPort::DataSetReadySignal);
+    return true;
+}
+
+void SerialPortLine::setHangUpHandler(std::function<void()> handler)
+{
+    m_hangUp = std::move(handler);
+}
+
+void SerialPortLine::portError(QSerialPort::SerialPortError error)
+{
+    if (!m_port.isOpen() || (error != QSerialPort::ResourceError && error != QSerialPort::ReadError))
+        return;
+    // A pulled adapter or a hung-up line keeps reporting errors at full load until the
+    // port is closed; close it from the event loop, not inside the port's own signal.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_port.isOpen())
+                return;
+            m_port.close();
+            if (m_hangUp)
+                m_hangUp();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "SerialLine.h"
+
+#include <QObject>
+#include <QSerialPort>
+
+#include <functional>
+
+// The footswitch's port through QSerialPort.
+class SerialPortLine : public QObject, public SerialLine
+{
+    Q_OBJECT
+
+public:
+    using DeviceResolver = std::function<QString(qint16 portNumber)>;
+
+    explicit SerialPortLine(DeviceResolver deviceFor, QObject *parent = nullptr);
+
+    bool open(qint16 portNumber, QString &error) override;
+    bool close(QString &error) override;
+    bool isOpen() const override;
+    bool readDsr(bool &asserted, QString &error) override;
+    void setHangUpHandler(std::function<void()> handler) override;
+
+private:
+    void portError(QSerialPort::SerialPortError error);
+    QString openErrorText(qint16 portNumber, const QString &device) const;
+
+    DeviceResolver m_deviceFor;
+    QSerialPort m_port;
+    std::function<void()> m_hangUp;
+};
