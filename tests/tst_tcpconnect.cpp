@@ -5,9 +5,11 @@
 #include "keying/frmPTTTCPConnect.h"
 #include "ui_frmGORVIK.h"
 #include "ui_frmPTTTCPConnect.h"
+#include "app/BusyPointer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -162,6 +164,12 @@ private slots:
     void serverResets();
     void receivedDataIsDroppedAsItComes();
     void commandTextsGoOutUnchanged();
+
+    void dialogControls_data();
+    void dialogControls();
+    void dialogWindow();
+    void dialogKeys_data();
+    void dialogKeys();
 };
 
 void tst_TcpConnect::serverAcceptsAtOnce()
@@ -423,6 +431,154 @@ void tst_TcpConnect::commandTextsGoOutUnchanged()
     f.ui().cmdPTT->click();
     QTRY_COMPARE((received += peer->readAll()), QByteArray("TX;  RX;  "));
     QVERIFY(f.boxes.criticals.isEmpty());
+}
+
+namespace {
+
+// The dialog on its own, over a main window's two address boxes.
+GorvikState defaultAddress()
+{
+    GorvikState state;
+    state.TCPHost = QStringLiteral("127.0.0.1");
+    state.TCPPort = QStringLiteral("9200");
+    return state;
+}
+
+struct DialogFixture
+{
+    GorvikState state = defaultAddress();
+    BusyPointer pointer;
+    QLineEdit mainHost;
+    QLineEdit mainPort;
+    frmPTTTCPConnect dialog{state, pointer, mainHost, mainPort};
+};
+
+} // namespace
+
+void tst_TcpConnect::dialogControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    // Twips divided by 15; the five inner controls are placed in the frame.
+    QTest::newRow("fraConnect") << "fraConnect" << "frmPTTTCPConnect" << QRect(2, 2, 297, 129) << "";
+    QTest::newRow("lblConnect") << "lblConnect" << "fraConnect" << QRect(8, 14, 283, 61)
+                                << "Unable to connect 127.0.0.1:9200\nMake sure of your settings "
+                                   "and click OK to resume or Cancel to abort";
+    QTest::newRow("lblPort(0)") << "lblPort_0" << "fraConnect" << QRect(6, 78, 201, 13) << "IP Address";
+    QTest::newRow("lblPort(1)") << "lblPort_1" << "fraConnect" << QRect(208, 80, 85, 13) << "IP Port";
+    QTest::newRow("txtIP(0)") << "txtIP_0" << "fraConnect" << QRect(4, 96, 199, 23) << "127.0.0.1";
+    QTest::newRow("txtIP(1)") << "txtIP_1" << "fraConnect" << QRect(208, 96, 83, 23) << "9200";
+    QTest::newRow("cmdOK") << "cmdOK" << "frmPTTTCPConnect" << QRect(140, 136, 77, 29) << "&OK";
+    QTest::newRow("cmdCancel") << "cmdCancel" << "frmPTTTCPConnect" << QRect(220, 136, 77, 29)
+                               << "&Cancel";
+}
+
+void tst_TcpConnect::dialogControls()
+{
+    QFETCH(QString, name);
+    DialogFixture f;
+    auto *widget = f.dialog.findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QTEST(widget->parentWidget()->objectName(), "parentName");
+    QTEST(widget->geometry(), "geometry");
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        text = label->text();
+    else if (auto *box = qobject_cast<QLineEdit *>(widget))
+        text = box->text();
+    else if (auto *button = qobject_cast<QPushButton *>(widget))
+        text = button->text();
+    QTEST(text, "text");
+}
+
+void tst_TcpConnect::dialogWindow()
+{
+    DialogFixture f;
+    QDialog &d = f.dialog;
+    QCOMPARE(d.windowTitle(), "Form1");
+    QCOMPARE(d.size(), QSize(304, 182));
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QVERIFY(!(d.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(d.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(d.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(f.dialog.form().lblConnect->wordWrap());
+    QVERIFY(!f.dialog.form().cmdOK->isDefault());
+    QVERIFY(!f.dialog.form().cmdCancel->isDefault());
+
+    QStringList order;
+    QWidget *widget = f.dialog.form().cmdOK;
+    for (int i = 0; i < 4; ++i, widget = widget->nextInFocusChain()) {
+        while (widget->focusPolicy() == Qt::NoFocus)
+            widget = widget->nextInFocusChain();
+        order << widget->objectName();
+    }
+    QCOMPARE(order, QStringList({"cmdOK", "cmdCancel", "txtIP_0", "txtIP_1"}));
+
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(d.frameGeometry().center(), d.screen()->geometry().center());
+    QCOMPARE(d.focusWidget(), f.dialog.form().cmdOK);
+    QVERIFY(!f.pointer.isBusy());
+    f.dialog.form().cmdCancel->click();
+    // Closing hands the busy pointer back to the connect, which goes on waiting or ends.
+    QVERIFY(f.pointer.isBusy());
+}
+
+void tst_TcpConnect::dialogKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("retry");
+
+    QTest::newRow("Alt+O") << "alt-o" << true << true;
+    QTest::newRow("Alt+C") << "alt-c" << true << false;
+    QTest::newRow("Escape") << "escape" << true << false;
+    QTest::newRow("Enter in a text box") << "enter-in-box" << false << false;
+    QTest::newRow("Enter on OK") << "enter-on-ok" << true << true;
+}
+
+void tst_TcpConnect::dialogKeys()
+{
+    QFETCH(QString, keys);
+    DialogFixture f;
+    f.dialog.form().txtIP_0->setText(QStringLiteral("  rig.local "));
+    f.dialog.show();
+    f.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+
+    if (keys == "alt-o")
+        QTest::keyClick(f.dialog.windowHandle(), Qt::Key_O, Qt::AltModifier);
+    else if (keys == "alt-c")
+        QTest::keyClick(f.dialog.windowHandle(), Qt::Key_C, Qt::AltModifier);
+    else if (keys == "escape")
+        QTest::keyClick(f.dialog.form().txtIP_1, Qt::Key_Escape);
+    else if (keys == "enter-in-box") {
+        f.dialog.form().txtIP_0->setFocus();
+        QTest::keyClick(f.dialog.form().txtIP_0, Qt::Key_Return);
+    } else {
+        f.dialog.form().cmdOK->setFocus();
+        QTest::keyClick(f.dialog.form().cmdOK, Qt::Key_Return);
+    }
+
+    QFETCH(bool, closed);
+    // An access key clicks its button after the button has shown itself pressed.
+    if (closed)
+        QTRY_VERIFY(!f.dialog.isVisible());
+    else
+        QTest::qWait(300);
+    QCOMPARE(!f.dialog.isVisible(), closed);
+    QTEST(f.state.RetryConnect, "retry");
+    if (f.state.RetryConnect) {
+        QCOMPARE(f.state.TCPHost, "rig.local");
+        QCOMPARE(f.mainHost.text(), "rig.local");
+        QCOMPARE(f.mainPort.text(), "9200");
+    } else {
+        QCOMPARE(f.state.TCPHost, "127.0.0.1");
+        QCOMPARE(f.mainHost.text(), "");
+    }
 }
 
 QTEST_MAIN(tst_TcpConnect)

@@ -6,6 +6,7 @@
 #include "ui_frmPTTTCPConnect.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -60,6 +61,12 @@ void frmPTTTCPConnect::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         m_ui->cmdCancel->click();
+        return;
+    }
+    // No button is the default: Enter clicks a focused button and nothing else.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
         return;
     }
     QDialog::keyPressEvent(event);
