@@ -1,10 +1,13 @@
 #include "app/frmGORVIK.h"
+#include "common/TerminationSignals.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    // The icons are linked in from a static library.
+    Q_INIT_RESOURCE(gorvik);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gorvik"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
@@ -15,6 +18,13 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
 
     frmGORVIK window;
+    // A logout or a kill ends the program the way the close button does: settings saved.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);
+    QString error;
+    if (!termination.install(&error))
+        qWarning("Gorvik: %s", qUtf8Printable(error));
+
     window.Form_Load();
     window.show();
     return app.exec();

@@ -1,4 +1,4 @@
-#include "QuitOnSignals.h"
+#include "common/TerminationSignals.h"
 #include "RigsimLog.h"
 #include "TcpCommandPort.h"
 #include "VarnexService.h"
@@ -88,7 +88,8 @@ int main(int argc, char *argv[])
                     ExitUsage);
 
     QString error;
-    QuitOnSignals quitOnSignals;
+    TerminationSignals quitOnSignals;
+    QObject::connect(&quitOnSignals, &TerminationSignals::received, &app, &QCoreApplication::quit);
     if (!quitOnSignals.install(&error))
         return fail(error);
 

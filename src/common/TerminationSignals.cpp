@@ -1,6 +1,5 @@
-#include "QuitOnSignals.h"
+#include "TerminationSignals.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -11,6 +10,7 @@
 
 namespace {
 
+constexpr int HandledSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int s_pipe[2] = {-1, -1};
 
 void handleSignal(int signal)
@@ -24,11 +24,11 @@ void handleSignal(int signal)
 
 } // namespace
 
-QuitOnSignals::QuitOnSignals(QObject *parent) : QObject(parent)
+TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 {
 }
 
-QuitOnSignals::~QuitOnSignals()
+TerminationSignals::~TerminationSignals()
 {
     if (!m_notifier)
         return;
@@ -37,14 +37,14 @@ QuitOnSignals::~QuitOnSignals()
     };
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : HandledSignals)
+        sigaction(signal, &action, nullptr);
     ::close(s_pipe[0]);
     ::close(s_pipe[1]);
     s_pipe[0] = s_pipe[1] = -1;
 }
 
-bool QuitOnSignals::install(QString *error)
+bool TerminationSignals::install(QString *error)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, s_pipe) != 0) {
         *error = QStringLiteral("cannot create the signal pipe: %1")
@@ -52,7 +52,7 @@ bool QuitOnSignals::install(QString *error)
         return false;
     }
     m_notifier = new QSocketNotifier(s_pipe[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignals::onSignal);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::onSignal);
 
     struct sigaction action
     {
@@ -60,15 +60,15 @@ bool QuitOnSignals::install(QString *error)
     action.sa_handler = handleSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : HandledSignals)
+        sigaction(signal, &action, nullptr);
     return true;
 }
 
-void QuitOnSignals::onSignal()
+void TerminationSignals::onSignal()
 {
     char bytes[16];
     while (::read(s_pipe[1], bytes, sizeof bytes) > 0) {
     }
-    QCoreApplication::quit();
+    emit received();
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C, a closed terminal) into an
+// ordinary Qt signal, so that the process can end the normal way: leave the bus, close
+// its sockets, save its settings.
+class TerminationSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TerminationSignals(QObject *parent = nullptr);
+    ~TerminationSignals() override;
+
+    bool install(QString *error);
+
+signals:
+    void received();
+
+private:
+    void onSignal();
+
+    QSocketNotifier *m_notifier = nullptr;
+};
