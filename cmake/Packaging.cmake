@@ -1,5 +1,10 @@
 # Install layout and the Debian package.
 
+# Qt's project setup gives installed programs a search path for libraries shipped beside
+# them; Gorvik ships none and uses the system's Qt, where a packaged program needs no path.
+set_target_properties(gorvik PROPERTIES INSTALL_RPATH "")
+set(CMAKE_INSTALL_RPATH "")
+
 # The menu entry and its icon, where desktops look for them.
 install(FILES ${PROJECT_SOURCE_DIR}/data/gorvik.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -52,10 +57,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${GORVIK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Gorvik watches a footswitch wired to a serial port's modem-control lines and keys the \
-transceiver while it is pressed, either by sending command texts to a rig-control server \
-over TCP or through a rig-control application's automation service on D-Bus. The package \
-also holds rigsim, a station simulator for trying Gorvik without a rig.")
+    "Gorvik watches a footswitch wired to a serial port's modem-control lines and
+keys the transceiver while it is pressed, either by sending command texts to a
+rig-control server over TCP or through a rig-control application's automation
+service on D-Bus.
+
+The package also holds rigsim, a station simulator for trying Gorvik without a
+rig.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 

@@ -45,6 +45,11 @@ export DISPLAY=":$(head -n1 "$work/display")"
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
+# A window mapped while the window manager is still starting may never be managed.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 "$program" >"$work/gorvik.log" 2>&1 &
 pids+=($!)
 
@@ -57,5 +62,6 @@ done
 [ -n "$window" ] || { echo "the Gorvik window did not appear" >&2; exit 1; }
 # Let the window manager put its frame round the window and the widgets paint.
 sleep 2
-import -frame -window "$window" "$output"
+# Without the time chunks a new shot of an unchanged window is the same file.
+import -frame -window "$window" -strip -define png:exclude-chunks=date,time "$output"
 echo "$output: $(identify -format '%wx%h' "$output")"

@@ -10,7 +10,7 @@ shift || true
 packages=(
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
     cmake g++ make pkg-config
-    dbus dbus-daemon xvfb openbox x11-utils xdotool socat locales
+    dbus dbus-daemon xvfb openbox x11-utils xdotool socat locales desktop-file-utils
 )
 
 missing=()

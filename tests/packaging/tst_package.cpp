@@ -1,0 +1,335 @@
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Package = QStringLiteral("gorvik");
+
+bool run(const QString &program, const QStringList &arguments, QByteArray *output, QString *error,
+         int timeoutMs = 60000)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) {
+        *error = program + QStringLiteral(" is not installed");
+        return false;
+    }
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        *error = program + QStringLiteral(" did not finish");
+        return false;
+    }
+    *output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *error =
+            QStringLiteral("%1 %2 failed:\n%3%4")
+                .arg(program, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(*output),
+                     QString::fromLocal8Bit(process.readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+// "libqt6core6 (>= 6.4), a | b" -> {"libqt6core6", "a", "b"}
+QSet<QString> packageNames(const QString &relation)
+{
+    QSet<QString> names;
+    static const QRegularExpression separators(QStringLiteral("[,|]"));
+    for (const QString &alternative : relation.split(separators, Qt::SkipEmptyParts)) {
+        const QString name = alternative.trimmed().section(QLatin1Char(' '), 0, 0);
+        if (!name.isEmpty())
+            names.insert(name.section(QLatin1Char(':'), 0, 0));
+    }
+    return names;
+}
+
+} // namespace
+
+// Builds the Debian package from this build tree, as an operator or a release would, and
+// checks what it installs and what it asks the system for.
+class PackageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shipsExactlyTheInstalledFiles();
+    void programsAreExecutable_data();
+    void programsAreExecutable();
+    void iconsHaveTheirSize_data();
+    void iconsHaveTheirSize();
+    void menuEntryIsValid();
+    void menuEntryNamesShippedProgramAndIcon();
+    void controlField_data();
+    void controlField();
+    void dependsOnRuntimePackage_data();
+    void dependsOnRuntimePackage();
+    void dependsCoverEveryLinkedLibrary_data();
+    void dependsCoverEveryLinkedLibrary();
+
+private:
+    QString rootPath(const QString &entry) const;
+    QString field(const QString &name) const;
+
+    QTemporaryDir m_dir;
+    QString m_deb;
+    QString m_root;
+    // Every entry of the package as "./usr/...", with its mode text ("-rwxr-xr-x").
+    QHash<QString, QString> m_entries;
+    QHash<QString, QString> m_fields;
+};
+
+void PackageTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString out = m_dir.filePath(QStringLiteral("out"));
+    QByteArray output;
+    QString error;
+    QVERIFY2(run(QStringLiteral(CPACK_COMMAND),
+                 {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                  QStringLiteral(CPACK_CONFIG), QStringLiteral("-B"), out},
+                 &output, &error, 240000),
+             qPrintable(error));
+
+    const QStringList debs = QDir(out).entryList({Package + QStringLiteral("_*.deb")}, QDir::Files);
+    QVERIFY2(debs.size() == 1, qPrintable(debs.join(QLatin1Char(' '))));
+    m_deb = QDir(out).filePath(debs.constFirst());
+
+    QVERIFY2(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_deb}, &output, &error),
+             qPrintable(error));
+    // "-rwxr-xr-x root/root  12345 2024-01-01 00:00 ./usr/bin/gorvik"
+    static const QRegularExpression entry(
+        QStringLiteral(R"(^(\S+)\s+\S+\s+\d+\s+\S+\s+\S+\s+(.+)$)"));
+    for (const QByteArray &line : output.split('\n')) {
+        const QRegularExpressionMatch match = entry.match(QString::fromUtf8(line));
+        if (match.hasMatch())
+            m_entries.insert(match.captured(2), match.captured(1));
+    }
+    QVERIFY(!m_entries.isEmpty());
+
+    QVERIFY2(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb}, &output, &error),
+             qPrintable(error));
+    QString last;
+    for (const QString &line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char(' ')) && !last.isEmpty()) {
+            m_fields[last] += QLatin1Char('\n') + line;
+        } else if (line.contains(QLatin1Char(':'))) {
+            last = line.section(QLatin1Char(':'), 0, 0);
+            m_fields.insert(last, line.section(QLatin1Char(':'), 1).trimmed());
+        }
+    }
+
+    m_root = m_dir.filePath(QStringLiteral("root"));
+    QVERIFY2(
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_root}, &output, &error),
+        qPrintable(error));
+}
+
+QString PackageTest::rootPath(const QString &entry) const
+{
+    return QDir(m_root).filePath(entry);
+}
+
+QString PackageTest::field(const QString &name) const
+{
+    return m_fields.value(name);
+}
+
+void PackageTest::shipsExactlyTheInstalledFiles()
+{
+    QSet<QString> expected = {
+        QStringLiteral("./usr/bin/gorvik"),
+        QStringLiteral("./usr/bin/rigsim"),
+        QStringLiteral("./usr/share/applications/gorvik.desktop"),
+        QStringLiteral("./usr/share/icons/hicolor/scalable/apps/gorvik.svg"),
+        QStringLiteral("./usr/share/doc/gorvik/README.md"),
+        QStringLiteral("./usr/share/doc/gorvik/docs/screenshot.png"),
+        QStringLiteral("./usr/share/doc/gorvik/docs/wiring.svg"),
+    };
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        expected.insert(
+            QStringLiteral("./usr/share/icons/hicolor/%1x%1/apps/gorvik.png").arg(size));
+
+    QSet<QString> files;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (!it.value().startsWith(QLatin1Char('d')))
+            files.insert(it.key());
+    }
+    const QSet<QString> missing = expected - files;
+    const QSet<QString> extra = files - expected;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.values()).join(QLatin1Char(' '))));
+    QVERIFY2(extra.isEmpty(), qPrintable(QStringList(extra.values()).join(QLatin1Char(' '))));
+}
+
+void PackageTest::programsAreExecutable_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("program") << QStringLiteral("./usr/bin/gorvik");
+    QTest::newRow("station simulator") << QStringLiteral("./usr/bin/rigsim");
+}
+
+void PackageTest::programsAreExecutable()
+{
+    QFETCH(QString, entry);
+    QVERIFY2(m_entries.contains(entry), qPrintable(entry));
+    QCOMPARE(m_entries.value(entry), QStringLiteral("-rwxr-xr-x"));
+}
+
+void PackageTest::iconsHaveTheirSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("%1x%1").arg(size))) << size;
+}
+
+void PackageTest::iconsHaveTheirSize()
+{
+    QFETCH(int, size);
+    const QString path =
+        rootPath(QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/gorvik.png").arg(size));
+    const QImage icon(path);
+    QVERIFY2(!icon.isNull(), qPrintable(path));
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+}
+
+void PackageTest::menuEntryIsValid()
+{
+    QByteArray output;
+    QString error;
+    const bool valid =
+        run(QStringLiteral("desktop-file-validate"),
+            {rootPath(QStringLiteral("usr/share/applications/gorvik.desktop"))}, &output, &error);
+    QVERIFY2(valid, qPrintable(error));
+    // It also reports hints and warnings with a zero exit status.
+    QVERIFY2(output.trimmed().isEmpty(), output.constData());
+}
+
+void PackageTest::menuEntryNamesShippedProgramAndIcon()
+{
+    QFile file(rootPath(QStringLiteral("usr/share/applications/gorvik.desktop")));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString exec;
+    QString icon;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Exec=")))
+            exec = line.mid(5).section(QLatin1Char(' '), 0, 0);
+        else if (line.startsWith(QLatin1String("Icon=")))
+            icon = line.mid(5);
+    }
+    QVERIFY2(m_entries.contains(QStringLiteral("./usr/bin/") + exec), qPrintable(exec));
+    QVERIFY2(m_entries.contains(
+                 QStringLiteral("./usr/share/icons/hicolor/scalable/apps/%1.svg").arg(icon)),
+             qPrintable(icon));
+    QVERIFY2(
+        m_entries.contains(QStringLiteral("./usr/share/icons/hicolor/48x48/apps/%1.png").arg(icon)),
+        qPrintable(icon));
+}
+
+void PackageTest::controlField_data()
+{
+    QByteArray architecture;
+    QString error;
+    QVERIFY2(run(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}, &architecture,
+                 &error),
+             qPrintable(error));
+
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("package") << QStringLiteral("Package") << QStringLiteral("gorvik");
+    QTest::newRow("version") << QStringLiteral("Version")
+                             << QRegularExpression::escape(QStringLiteral(PROJECT_VERSION));
+    QTest::newRow("architecture") << QStringLiteral("Architecture")
+                                  << QString::fromLatin1(architecture.trimmed());
+    QTest::newRow("section") << QStringLiteral("Section") << QStringLiteral("hamradio");
+    QTest::newRow("maintainer") << QStringLiteral("Maintainer")
+                                << QStringLiteral(R"([^<>]*\S <[^<>@\s]+@[^<>@\s]+>)");
+    QTest::newRow("description") << QStringLiteral("Description")
+                                 << QStringLiteral(R"(\S.*\n \S(.|\n)*)");
+}
+
+void PackageTest::controlField()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pattern);
+    const QRegularExpression expected(QRegularExpression::anchoredPattern(pattern));
+    QVERIFY2(expected.match(field(name)).hasMatch(),
+             qPrintable(QStringLiteral("%1: %2").arg(name, field(name))));
+}
+
+void PackageTest::dependsOnRuntimePackage_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::newRow("Qt core") << QStringLiteral("libqt6core6");
+    QTest::newRow("Qt GUI") << QStringLiteral("libqt6gui6");
+    QTest::newRow("Qt widgets") << QStringLiteral("libqt6widgets6");
+    QTest::newRow("Qt network") << QStringLiteral("libqt6network6");
+    QTest::newRow("Qt serial port") << QStringLiteral("libqt6serialport6");
+    QTest::newRow("Qt D-Bus") << QStringLiteral("libqt6dbus6");
+    QTest::newRow("Qt platform plugins") << QStringLiteral("qt6-qpa-plugins");
+}
+
+void PackageTest::dependsOnRuntimePackage()
+{
+    QFETCH(QString, package);
+    QVERIFY2(packageNames(field(QStringLiteral("Depends"))).contains(package),
+             qPrintable(field(QStringLiteral("Depends"))));
+}
+
+void PackageTest::dependsCoverEveryLinkedLibrary_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("program") << QStringLiteral("usr/bin/gorvik");
+    QTest::newRow("station simulator") << QStringLiteral("usr/bin/rigsim");
+}
+
+// A library the linker recorded but no package in Depends provides would be missing on a
+// machine that has only what the package asks for.
+void PackageTest::dependsCoverEveryLinkedLibrary()
+{
+    QFETCH(QString, entry);
+    QByteArray output;
+    QString error;
+    QVERIFY2(
+        run(QStringLiteral("readelf"), {QStringLiteral("-d"), rootPath(entry)}, &output, &error),
+        qPrintable(error));
+    static const QRegularExpression needed(QStringLiteral(R"(\(NEEDED\).*\[(.+)\])"));
+    QStringList libraries;
+    for (const QByteArray &line : output.split('\n')) {
+        const QRegularExpressionMatch match = needed.match(QString::fromUtf8(line));
+        if (match.hasMatch())
+            libraries << match.captured(1);
+    }
+    QVERIFY(libraries.contains(QStringLiteral("libQt6Core.so.6")));
+
+    const QSet<QString> depends = packageNames(field(QStringLiteral("Depends")));
+    for (const QString &library : std::as_const(libraries)) {
+        QVERIFY2(run(QStringLiteral("dpkg-query"),
+                     {QStringLiteral("-S"), QStringLiteral("*/") + library}, &output, &error),
+                 qPrintable(error));
+        // "libqt6core6:amd64: /usr/lib/x86_64-linux-gnu/libQt6Core.so.6"
+        QSet<QString> providers;
+        for (const QByteArray &line : output.split('\n')) {
+            const QString text = QString::fromUtf8(line);
+            const int pathStart = text.indexOf(QLatin1String(": /"));
+            if (pathStart > 0)
+                providers += packageNames(text.left(pathStart));
+        }
+        QVERIFY2(
+            providers.intersects(depends),
+            qPrintable(QStringLiteral("%1 comes from %2, not in Depends: %3")
+                           .arg(library, QStringList(providers.values()).join(QLatin1Char(' ')),
+                                field(QStringLiteral("Depends")))));
+    }
+}
+
+QTEST_GUILESS_MAIN(PackageTest)
+#include "tst_package.moc"
