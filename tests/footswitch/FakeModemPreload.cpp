@@ -65,7 +65,7 @@ public:
         const char *dir = std::getenv(FakeModem::DirVariable);
         if (!dir || !*dir || fd < 0)
             return false;
-        struct stat device{};
+        struct stat device = {};
         if (fstat(fd, &device) != 0 || !S_ISCHR(device.st_mode))
             return false;
         int number = 0;
@@ -78,7 +78,7 @@ public:
         const int file = int(syscall(SYS_openat, AT_FDCWD, path, O_RDWR | O_CLOEXEC));
         if (file < 0)
             return false;
-        struct stat info{};
+        struct stat info = {};
         void *memory = MAP_FAILED;
         if (fstat(file, &info) == 0 && info.st_size >= off_t(sizeof(FakeModem::State)))
             memory = mmap(nullptr, sizeof(FakeModem::State), PROT_READ | PROT_WRITE, MAP_SHARED,
@@ -151,8 +151,7 @@ int modemIoctl(int fd, FakeModem::State &state, unsigned long request, int *bits
 
 bool isModemRequest(unsigned long request)
 {
-    return request == TIOCMGET || request == TIOCMBIS || request == TIOCMBIC ||
-           request == TIOCMSET;
+    return request == TIOCMGET || request == TIOCMBIS || request == TIOCMBIC || request == TIOCMSET;
 }
 
 // Linux raises DTR and RTS whenever a serial port is opened.

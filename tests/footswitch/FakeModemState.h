@@ -5,10 +5,10 @@
 // Plain C++ without Qt: the preload library includes it too.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 
 namespace FakeModem {
 
@@ -19,7 +19,8 @@ inline constexpr std::uint32_t Magic = 0x474d444d; // "GMDM"
 inline constexpr std::uint32_t Version = 1;
 inline constexpr std::uint32_t EventCapacity = 4096;
 
-enum EventKind : std::uint32_t {
+enum EventKind : std::uint32_t
+{
     EventOpen = 1,
     EventClose = 2,
     EventDtr = 3,
@@ -71,11 +72,12 @@ inline std::uint64_t load(std::uint64_t &field)
     return std::atomic_ref<std::uint64_t>(field).load();
 }
 
+// CLOCK_MONOTONIC: the same clock in every process.
 inline std::uint64_t monotonicNs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::uint64_t(now.tv_sec) * 1000000000u + std::uint64_t(now.tv_nsec);
+    return std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count());
 }
 
 inline void appendEvent(State &state, EventKind kind, std::int32_t value)

@@ -6,7 +6,8 @@
 // One entry of a virtual footswitch's log, as the preload library wrote it.
 struct ModemEvent
 {
-    enum Kind {
+    enum Kind
+    {
         Open,    // a process opened the port; Linux raises DTR and RTS there
         Close,   // a process closed one of its descriptors of the port
         Dtr,     // value: the level DTR was set to

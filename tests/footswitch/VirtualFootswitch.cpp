@@ -89,11 +89,10 @@ bool VirtualFootswitch::create(QString *error)
         return failWith(systemError(QStringLiteral("tcsetattr")));
 
     // The preload knows a port only by its device number.
-    struct stat device{};
+    struct stat device = {};
     if (::stat(name, &device) != 0)
         return failWith(systemError(QStringLiteral("stat %1").arg(QString::fromLocal8Bit(name))));
-    if (!FakeModem::ptsNumberOfDevice(major(device.st_rdev), minor(device.st_rdev),
-                                      &m_ptsNumber))
+    if (!FakeModem::ptsNumberOfDevice(major(device.st_rdev), minor(device.st_rdev), &m_ptsNumber))
         return failWith(QStringLiteral("%1 is not a pseudo-terminal slave (device %2:%3)")
                             .arg(QString::fromLocal8Bit(name))
                             .arg(major(device.st_rdev))
@@ -200,10 +199,9 @@ QList<ModemEvent> VirtualFootswitch::eventsSince(qint64 mark) const
     for (std::uint64_t index = first; index < count; ++index) {
         FakeModem::EventRecord &slot = m_state->events[index % FakeModem::EventCapacity];
         const std::uint64_t before = FakeModem::load(slot.sequence);
-        const ModemEvent event{
-            kindOf(std::atomic_ref<std::uint32_t>(slot.kind).load()),
-            std::atomic_ref<std::int32_t>(slot.value).load(),
-            qint64(std::atomic_ref<std::uint64_t>(slot.monotonicNs).load())};
+        const ModemEvent event{kindOf(std::atomic_ref<std::uint32_t>(slot.kind).load()),
+                               std::atomic_ref<std::int32_t>(slot.value).load(),
+                               qint64(std::atomic_ref<std::uint64_t>(slot.monotonicNs).load())};
         // A slot that a writer holds or has reused since is left out rather than misread.
         if (before == index + 1 && FakeModem::load(slot.sequence) == index + 1)
             events.append(event);
@@ -245,8 +243,8 @@ void VirtualFootswitch::addTo(QProcessEnvironment &environment) const
 {
     const QString library = preloadPath();
     QStringList preloads =
-        environment.value(LdPreload).split(QRegularExpression(QStringLiteral("[: ]")),
-                                           Qt::SkipEmptyParts);
+        environment.value(LdPreload).split(QRegularExpression(QStringLiteral("[: ]")));
+    preloads.removeAll(QString());
     if (!preloads.contains(library))
         preloads.append(library);
     environment.insert(LdPreload, preloads.join(QLatin1Char(':')));
@@ -285,8 +283,8 @@ void VirtualFootswitch::destroy()
     if (m_state) {
         // A later footswitch may have been given the same pseudo-terminal number and
         // registered over this one: its file must stay.
-        struct stat mine{};
-        struct stat registered{};
+        struct stat mine = {};
+        struct stat registered = {};
         const QByteArray path = QFile::encodeName(m_statePath);
         if (::fstat(m_stateFile, &mine) == 0 && ::stat(path.constData(), &registered) == 0 &&
             mine.st_ino == registered.st_ino && mine.st_dev == registered.st_dev)
