@@ -1,0 +1,373 @@
+#include "PrivateBus.h"
+#include "RecordingMessageBoxes.h"
+#include "RigsimProcess.h"
+#include "TestEnvironment.h"
+#include "VirtualFootswitch.h"
+#include "app/frmGORVIK.h"
+#include "keying/frmPTTTCPConnect.h"
+#include "ui_frmGORVIK.h"
+#include "ui_frmPTTTCPConnect.h"
+
+#include <QApplication>
+#include <QSerialPort>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+namespace {
+
+const QString Keyed = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"");
+const QString Unkeyed = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"");
+
+QColor fillOf(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+
+qint64 processCpuMs()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// A station: the window with its port number mapped to a virtual footswitch.
+class Station
+{
+public:
+    explicit Station(const QByteArray &setup = QByteArray(), int port = 3, bool load = true)
+    {
+        env.writeSettings("COMPORT=" + QByteArray::number(port) + "\n" + setup);
+        if (footswitch.create())
+            footswitch.mapPort(env.configFolder(), port);
+        window = std::make_unique<frmGORVIK>();
+        window->setMessageBoxes(&boxes);
+        if (load) {
+            window->Form_Load();
+            window->show();
+        }
+    }
+
+    Ui::frmGORVIK &ui() { return window->form(); }
+    GorvikState &state() { return window->state(); }
+    bool portOpen() { return fillOf(ui().shaComPort) != QGuiApplication::palette().color(QPalette::Button); }
+
+    TestEnvironment env;
+    VirtualFootswitch footswitch;
+    RecordingMessageBoxes boxes;
+    std::unique_ptr<frmGORVIK> window;
+};
+
+// Cancels every connection dialog that opens.
+void cancelDialogs(QObject *owner)
+{
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [] {
+        if (auto *dialog = qobject_cast<frmPTTTCPConnect *>(QApplication::activeModalWidget()))
+            dialog->form().cmdCancel->click();
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+class tst_Footswitch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void linesAreSetBeforeThePollReads();
+    void switchHeldWhenOpenedKeysOnce();
+    void pressAndReleaseKeyAndUnkey_data();
+    void pressAndReleaseKeyAndUnkey();
+    void pttButtonOverridesTheSwitch();
+    void openErrors_data();
+    void openErrors();
+    void deviceInUseByAnotherProgram();
+    void tcpModeWithNothingListening();
+    void openClearedInTcpModeKeepsTheSocket();
+    void autoOpensAtStartAndClosesAtExit();
+    void failedAutoOpenClearsAuto();
+    void hangUpClosesThePortAndUnkeys();
+
+private:
+    PrivateBus m_bus;
+    RigsimProcess m_rigsim;
+};
+
+void tst_Footswitch::initTestCase()
+{
+    QVERIFY2(VirtualFootswitch::preloadActive(), "the fake modem library is not preloaded");
+    QString error;
+    QVERIFY2(m_bus.start(&error), qPrintable(error));
+}
+
+void tst_Footswitch::cleanup()
+{
+    m_rigsim.stop();
+}
+
+void tst_Footswitch::linesAreSetBeforeThePollReads()
+{
+    Station s;
+    QVERIFY(s.footswitch.isCreated());
+    s.ui().chkOpen->click();
+    QVERIFY(s.boxes.criticals.isEmpty());
+    QVERIFY(s.portOpen());
+    QVERIFY(s.footswitch.dtr());
+    QVERIFY(!s.footswitch.rts());
+    QCOMPARE(s.ui().lblConnect->text(), "OLE Link - PORT 3: OPEN");
+    QVERIFY(s.window->tmrPTT().isActive());
+
+    // Released, with RTS low the resistor holds DSR low: no tick may key the rig.
+    const int reads = s.footswitch.dsrReads();
+    QTRY_VERIFY(s.footswitch.dsrReads() >= reads + 3);
+    QVERIFY(!s.state().PTTState);
+
+    QStringList order;
+    for (const ModemEvent &event : s.footswitch.events())
+        if (event.kind != ModemEvent::DsrRead || order.contains("rts 0"))
+            order << event.text();
+    const int open = order.indexOf("open");
+    const int dtr = order.lastIndexOf("dtr 1");
+    const int rts = order.indexOf("rts 0");
+    const int firstPoll = order.indexOf("dsr 0");
+    QVERIFY(open >= 0 && dtr > open && rts > open);
+    QVERIFY2(firstPoll > rts && firstPoll > dtr, qPrintable(order.join(", ")));
+    QVERIFY(!order.contains("dsr 1"));
+}
+
+void tst_Footswitch::switchHeldWhenOpenedKeysOnce()
+{
+    QVERIFY(m_rigsim.start());
+    Station s;
+    s.footswitch.press();
+    s.ui().chkOpen->click();
+    QVERIFY(m_rigsim.waitForCommand(Keyed));
+    const int reads = s.footswitch.dsrReads();
+    QTRY_VERIFY(s.footswitch.dsrReads() >= reads + 5);
+    QCOMPARE(m_rigsim.commands().count(Keyed), 1);
+    QVERIFY(s.state().PTTState);
+    QCOMPARE(fillOf(s.ui().shaPTT), QColor(Qt::red));
+}
+
+void tst_Footswitch::pressAndReleaseKeyAndUnkey_data()
+{
+    QTest::addColumn<bool>("autoPtt");
+    QTest::addColumn<QString>("keyed");
+    QTest::addColumn<QString>("unkeyed");
+    QTest::newRow("command texts") << false << Keyed << Unkeyed;
+    QTest::newRow("generic PTT") << true << "dbus SetRigPTT 1" << "dbus SetRigPTT 0";
+}
+
+void tst_Footswitch::pressAndReleaseKeyAndUnkey()
+{
+    QFETCH(bool, autoPtt);
+    QFETCH(QString, keyed);
+    QFETCH(QString, unkeyed);
+    QVERIFY(m_rigsim.start());
+    Station s(autoPtt ? "AUTOPTT=1\n" : "");
+    s.ui().chkOpen->click();
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
+    m_rigsim.takeCommands();
+
+    for (int round = 0; round < 3; ++round) {
+        s.footswitch.press();
+        QTRY_VERIFY(s.state().PTTState);
+        s.footswitch.release();
+        QTRY_VERIFY(!s.state().PTTState);
+    }
+    QVERIFY(m_rigsim.waitForCommandCount(6));
+    QStringList expected;
+    for (int round = 0; round < 3; ++round)
+        expected << keyed << unkeyed;
+    QCOMPARE(m_rigsim.commands(), expected);
+}
+
+void tst_Footswitch::pttButtonOverridesTheSwitch()
+{
+    QVERIFY(m_rigsim.start());
+    Station s;
+    s.ui().chkOpen->click();
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
+    m_rigsim.takeCommands();
+
+    // Keyed by hand while the switch is up: the switch is ignored until it agrees.
+    s.ui().cmdPTT->click();
+    QVERIFY(s.state().ManualPTT);
+    QCOMPARE(fillOf(s.ui().shaComPort), QColor(Qt::yellow));
+    int reads = s.footswitch.dsrReads();
+    QTRY_VERIFY(s.footswitch.dsrReads() >= reads + 4);
+    QVERIFY(s.state().PTTState);
+    s.footswitch.press();
+    QTRY_VERIFY(!s.state().ManualPTT);
+    QCOMPARE(fillOf(s.ui().shaComPort), QColor(Qt::green));
+    s.footswitch.release();
+    QTRY_VERIFY(!s.state().PTTState);
+    QVERIFY(m_rigsim.waitForCommandCount(2));
+    QCOMPARE(m_rigsim.commands(), QStringList({Keyed, Unkeyed}));
+
+    // Pressed twice while the switch is up: the override ends at the next tick.
+    s.ui().cmdPTT->click();
+    s.ui().cmdPTT->click();
+    QVERIFY(s.state().ManualPTT);
+    QTRY_VERIFY(!s.state().ManualPTT);
+    reads = s.footswitch.dsrReads();
+    QTRY_VERIFY(s.footswitch.dsrReads() >= reads + 3);
+    QVERIFY(m_rigsim.waitForCommandCount(4));
+    QCOMPARE(m_rigsim.commands().size(), 4);
+}
+
+void tst_Footswitch::openErrors_data()
+{
+    QTest::addColumn<QString>("portText");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not a number") << "COM3" << "\"COM3\" is not a port number.";
+    QTest::newRow("empty") << "" << "\"\" is not a port number.";
+    QTest::newRow("beyond 16 bits") << "40000" << "\"40000\" is not a port number.";
+    QTest::newRow("device does not exist") << "5" << "COM5: %1 does not exist.";
+}
+
+void tst_Footswitch::openErrors()
+{
+    QFETCH(QString, portText);
+    QFETCH(QString, message);
+    Station s("AUTO=0\n");
+    s.ui().chkAuto->setChecked(true);
+    s.ui().txtComPort->setText(portText);
+    s.ui().chkOpen->click();
+
+    QCOMPARE(s.boxes.criticals.size(), 1);
+    const QString missing = s.env.path(QStringLiteral("no-such-port-5"));
+    QVERIFY2(s.boxes.criticals.first().startsWith(message.arg(missing)),
+             qPrintable(s.boxes.criticals.first()));
+    QVERIFY(!s.ui().chkOpen->isChecked());
+    QVERIFY(!s.ui().chkAuto->isChecked());
+    QVERIFY(!s.window->tmrPTT().isActive());
+    QVERIFY(!s.portOpen());
+    QVERIFY(s.footswitch.events().isEmpty());
+}
+
+void tst_Footswitch::deviceInUseByAnotherProgram()
+{
+    Station s;
+    QSerialPort other;
+    other.setPortName(s.footswitch.devicePath());
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    s.ui().chkOpen->click();
+    QCOMPARE(s.boxes.criticals.size(), 1);
+    QVERIFY2(s.boxes.criticals.first().contains("in use by another program"),
+             qPrintable(s.boxes.criticals.first()));
+    QVERIFY(!s.ui().chkOpen->isChecked());
+    other.close();
+
+    s.ui().chkOpen->click();
+    QCOMPARE(s.boxes.criticals.size(), 1);
+    QVERIFY(s.portOpen());
+}
+
+void tst_Footswitch::tcpModeWithNothingListening()
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    Station s("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=" + QByteArray::number(port) + "\n");
+    cancelDialogs(s.window.get());
+    s.ui().chkOpen->click();
+    QCOMPARE(s.boxes.criticals,
+             QStringList({QStringLiteral("TCP ERROR - HOST = 127.0.0.1 PORT = %1").arg(port)}));
+    QVERIFY(!s.ui().chkOpen->isChecked());
+    QVERIFY(!s.window->tmrPTT().isActive());
+    QVERIFY(s.footswitch.events().isEmpty());
+}
+
+void tst_Footswitch::openClearedInTcpModeKeepsTheSocket()
+{
+    QVERIFY(m_rigsim.start({QStringLiteral("--no-dbus")}));
+    Station s("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=" + QByteArray::number(m_rigsim.tcpPort()) + "\n");
+    s.ui().chkOpen->click();
+    QVERIFY(s.state().TCPConnected);
+    QVERIFY(s.portOpen());
+    QCOMPARE(s.ui().lblConnect->text(),
+             QStringLiteral("TCP: 127.0.0.1 Port %1 - PORT 3: OPEN").arg(m_rigsim.tcpPort()));
+
+    s.footswitch.press();
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("tcp \"TX;\"")));
+    s.footswitch.release();
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("tcp \"RX;\"")));
+
+    s.ui().chkOpen->click();
+    QVERIFY(!s.state().TCPConnected);
+    QCOMPARE(s.window->tcpLink().wsPTT().state(), QAbstractSocket::ConnectedState);
+    QVERIFY(!s.portOpen());
+    QVERIFY(!s.window->tmrPTT().isActive());
+    QCOMPARE(s.ui().lblConnect->text(), "TCP Disconnected - PORT3: CLOSED");
+    QVERIFY(s.boxes.criticals.isEmpty());
+}
+
+void tst_Footswitch::autoOpensAtStartAndClosesAtExit()
+{
+    Station s("AUTO=1\n");
+    QVERIFY(s.ui().chkOpen->isChecked());
+    QVERIFY(s.portOpen());
+    QVERIFY(s.window->tmrPTT().isActive());
+    QVERIFY(s.boxes.criticals.isEmpty());
+    s.window->close();
+    QCOMPARE(s.footswitch.events().last().text(), "close");
+    SettingsStore store(s.env.configFolder());
+    QCOMPARE(store.read("GORVIK", "Setup", "AUTO", "?"), "1");
+}
+
+void tst_Footswitch::failedAutoOpenClearsAuto()
+{
+    // Port 9 names a device that does not exist.
+    TestEnvironment env;
+    env.writeSettings("AUTO=1\nCOMPORT=9\n");
+    RecordingMessageBoxes boxes;
+    frmGORVIK window;
+    window.setMessageBoxes(&boxes);
+    window.Form_Load();
+    QCOMPARE(boxes.criticals.size(), 1);
+    QVERIFY(boxes.criticals.first().startsWith("COM9: "));
+    QVERIFY(!window.form().chkAuto->isChecked());
+    QVERIFY(!window.form().chkOpen->isChecked());
+    window.close();
+    SettingsStore store(env.configFolder());
+    QCOMPARE(store.read("GORVIK", "Setup", "AUTO", "?"), "0");
+}
+
+void tst_Footswitch::hangUpClosesThePortAndUnkeys()
+{
+    QVERIFY(m_rigsim.start());
+    Station s;
+    s.ui().chkOpen->click();
+    s.footswitch.press();
+    QVERIFY(m_rigsim.waitForCommand(Keyed));
+    m_rigsim.takeCommands();
+
+    s.footswitch.hangUp();
+    QTRY_VERIFY(!s.portOpen());
+    QVERIFY(m_rigsim.waitForCommand(Unkeyed));
+    QVERIFY(!s.state().PTTState);
+    QCOMPARE(fillOf(s.ui().shaPTT), QGuiApplication::palette().color(QPalette::Button));
+
+    // A port left open after a hang-up spins on read errors; closed, the program idles.
+    const qint64 before = processCpuMs();
+    QTest::qWait(1000);
+    const qint64 used = processCpuMs() - before;
+    QVERIFY2(used < 500, qPrintable(QStringLiteral("%1 ms of processor in 1 s").arg(used)));
+    QCOMPARE(m_rigsim.commands().count(Unkeyed), 1);
+}
+
+QTEST_MAIN(tst_Footswitch)
+#include "tst_footswitch.moc"
