@@ -11,6 +11,9 @@ TcpLink::TcpLink(GorvikState &state, QObject *parent) : QObject(parent), m_state
 {
     m_socket.setObjectName(QStringLiteral("wsPTT"));
     m_socket.setReadBufferSize(ReadBufferBytes);
+    // A keying command is a few bytes that must go out now, not wait for more.
+    connect(&m_socket, &QTcpSocket::connected, this,
+            [this] { m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1); });
     connect(&m_socket, &QTcpSocket::connected, this, &TcpLink::wsPTT_Connect);
     connect(&m_socket, &QTcpSocket::disconnected, this, &TcpLink::wsPTT_Close);
     connect(&m_socket, &QTcpSocket::readyRead, this, &TcpLink::wsPTT_DataArrival);
@@ -53,5 +56,7 @@ bool TcpLink::send(const QString &text, QString &error)
         error = m_socket.errorString();
         return false;
     }
+    // Hand it to the system at once rather than after the rest of the handler's work.
+    m_socket.flush();
     return true;
 }

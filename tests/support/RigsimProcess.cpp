@@ -33,6 +33,15 @@ bool namesTcpOption(const QStringList &arguments)
     return false;
 }
 
+// "<seconds>.<microseconds>" as rigsim prints it, without a detour through a double.
+qint64 timestampNs(const QString &text)
+{
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return text.toLongLong() * 1000000000;
+    return text.left(dot).toLongLong() * 1000000000 + text.mid(dot + 1).toLongLong() * 1000;
+}
+
 } // namespace
 
 RigsimProcess::~RigsimProcess()
@@ -45,6 +54,7 @@ bool RigsimProcess::start(const QStringList &arguments, QString *error)
     stop();
     m_pending.clear();
     m_commands.clear();
+    m_timesNs.clear();
     m_tcpPort = 0;
     m_ready = false;
 
@@ -108,6 +118,7 @@ QStringList RigsimProcess::commands()
 QStringList RigsimProcess::takeCommands()
 {
     readOutput();
+    m_timesNs.clear();
     return std::exchange(m_commands, {});
 }
 
@@ -154,5 +165,12 @@ void RigsimProcess::readOutput()
             continue;
         }
         m_commands.append(event);
+        m_timesNs.append(timestampNs(line.left(space)));
     }
+}
+
+QList<qint64> RigsimProcess::commandTimesNs()
+{
+    readOutput();
+    return m_timesNs;
 }

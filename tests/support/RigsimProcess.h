@@ -31,6 +31,8 @@ public:
     QStringList commands();
     // Same, and forgets them.
     QStringList takeCommands();
+    // When each of commands() arrived, in CLOCK_MONOTONIC nanoseconds.
+    QList<qint64> commandTimesNs();
     // Waits until a logged command equals line; true when it came.
     bool waitForCommand(const QString &line, int timeoutMs = 3000);
     // Waits until at least count commands have been logged.
@@ -45,6 +47,7 @@ private:
     QProcess m_process;
     QByteArray m_pending;
     QStringList m_commands;
+    QList<qint64> m_timesNs;
     quint16 m_tcpPort = 0;
     bool m_ready = false;
 };

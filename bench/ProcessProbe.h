@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What /proc tells about a running process.
+namespace ProcessProbe {
+
+// Processor time used so far (user and system), in seconds.
+double cpuSeconds(qint64 pid);
+// Peak resident size so far, in KiB.
+qint64 peakResidentKiB(qint64 pid);
+
+} // namespace ProcessProbe
