@@ -1,60 +1,76 @@
 #include "basPTT.h"
 
+#include "CorvaneSettings.h"
+#include "HelpPath.h"
+#include "HelpViewer.h"
+#include "WinePath.h"
+#include "WiringInformation.h"
 #include "app/MessageBoxes.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QWidget>
 #include <QWindow>
 
 namespace basPTT {
 
+namespace {
+
+// The window manager frames a window just shown in its own time. Until it has, Qt
+// takes a move for the window's inner corner, so the load's move that follows would
+// land off by the frame, and the position saved at exit would creep at every start.
+// Only the window system's events are handled meanwhile; input waits.
+void waitUntilFramed(QWindow &native)
+{
+    const QDeadlineTimer deadline(2000);
+    while (!native.isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
+} // namespace
+
 void SetOnTop(QWidget &window, bool flag)
 {
     Qt::WindowFlags flags = window.windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, flag);
-    // Changing the flags on the native window keeps it: no re-creation, so no move,
-    // no resize and no activation.
+    // setWindowFlags() would re-create the native window: it would move, and take the
+    // focus when shown again. Changing them on the native window keeps it as it is.
     window.overrideWindowFlags(flags);
-    if (QWindow *handle = window.windowHandle())
-        handle->setFlags(flags);
+    if (QWindow *native = window.windowHandle())
+        native->setFlags(flags);
+
     if (!window.isVisible()) {
+        // At its own position, as the window states it, not at one the manager picks.
+        window.move(window.pos());
         const bool wasSet = window.testAttribute(Qt::WA_ShowWithoutActivating);
         window.setAttribute(Qt::WA_ShowWithoutActivating, true);
         window.show();
         window.setAttribute(Qt::WA_ShowWithoutActivating, wasSet);
+        if (QWindow *native = window.windowHandle())
+            waitUntilFramed(*native);
     }
+    // Leaving the band, the window manager puts the window back where it stood among the
+    // others; it belongs above them. Raising does not activate.
+    window.raise();
 }
 
-void ShowHelp(MessageBoxes &boxes)
+void ShowHelp(SettingsStore &store, MessageBoxes &boxes)
 {
-    ShowWiringHelp(boxes);
-}
-
-QString wiringText()
-{
-    static const char *const lines[] = {
-        "FOOTSWITCH (PTT) by Mordane",
-        "RS232 WIRING:",
-        "- R10K between (7)RTS, (6)DSR",
-        "- PTT between (6)DSR, (4)DTR",
-        "Select a valid com port (1-32)",
-        "TRANSCEIVER:",
-        "- OLE: Via Corvane (any rig)",
-        "- TCP: Select IP and Port",
-        "MACROS (defaults):",
-        "- TX; TX Mode",
-        "Click OPEN",
-        "Option: Check AUTO (opens at startup)",
-        "Clicking PTT disables the footswitch",
-    };
-    QString text;
-    for (const char *line : lines)
-        text += QLatin1String(line) + QStringLiteral("\r\n");
-    return text;
+    const QString windowsPath = HelpPath::helpFile(CorvaneSettings(store));
+    const QString file = WinePath::toLocal(windowsPath, WinePath::prefix());
+    // A folder, or a path that cannot be looked at, is no help file.
+    if (!QFileInfo(file).isFile()) {
+        ShowWiringHelp(boxes);
+        return;
+    }
+    // A viewer that cannot be started leaves nothing to show.
+    HelpViewer::open(file, HelpPath::FootswitchTopic);
 }
 
 void ShowWiringHelp(MessageBoxes &boxes)
 {
-    boxes.information(wiringText());
+    boxes.information(WiringInformation::text());
 }
 
 } // namespace basPTT

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <QString>
-
 class QWidget;
 class MessageBoxes;
+class SettingsStore;
 
 // Window placement and help.
 namespace basPTT {
 
-// Puts the window into (true) or out of the always-on-top band where it stands, the
-// same size, shown and not activated.
+// Puts the window into (true) or out of (false) the always-on-top band, on top of the
+// windows of its band, where it stands and at its size; shown, and not activated.
 void SetOnTop(QWidget &window, bool flag);
 
-// The rig-control application's help at the footswitch topic, or the wiring box.
-void ShowHelp(MessageBoxes &boxes);
+// The rig-control application's help file at the footswitch topic, in the language that
+// application is set to; the wiring information when the file is not there. Nothing
+// that fails on the way is reported.
+void ShowHelp(SettingsStore &store, MessageBoxes &boxes);
 
+// The wiring information box.
 void ShowWiringHelp(MessageBoxes &boxes);
-QString wiringText();
 
 } // namespace basPTT

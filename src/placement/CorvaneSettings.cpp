@@ -1,0 +1,30 @@
+#include "CorvaneSettings.h"
+
+#include "HandWrittenIni.h"
+#include "app/SettingsStore.h"
+
+namespace {
+const QString Application = QStringLiteral("Ostrel");
+}
+
+QString CorvaneSettings::language() const
+{
+    return read(QStringLiteral("Preferences"), QStringLiteral("Language"),
+                QStringLiteral("English"));
+}
+
+QString CorvaneSettings::installFolder() const
+{
+    return read(QStringLiteral("Setup"), QStringLiteral("AppPath"),
+                QStringLiteral("C:\\Program Files\\Corvane"));
+}
+
+QString CorvaneSettings::read(const QString &section, const QString &key,
+                              const QString &defaultText) const
+{
+    // A Windows path typed into the file is meant as it stands, backslashes and all.
+    if (const std::optional<QString> literal =
+            HandWrittenIni::literalValue(m_store.fileName(Application), section, key))
+        return *literal;
+    return m_store.read(Application, section, key, defaultText);
+}

@@ -1,0 +1,26 @@
+#include "HelpPath.h"
+
+#include "CorvaneSettings.h"
+#include "app/Conversions.h"
+
+namespace HelpPath {
+
+QString fileForLanguage(const QString &language)
+{
+    if (language == QLatin1String("French") || language == QLatin1String("Spanish (F)"))
+        return QStringLiteral("French.chm");
+    return QStringLiteral("English.chm");
+}
+
+QString join(const QString &folder, const QString &fileName)
+{
+    return folder + u'\\' + Conversions::trimSpaces(fileName);
+}
+
+QString helpFile(const CorvaneSettings &settings)
+{
+    const QString fileName = fileForLanguage(settings.language());
+    return join(settings.installFolder(), fileName);
+}
+
+} // namespace HelpPath

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Opens a help file in a viewer of its own, which outlives the program.
+namespace HelpViewer {
+
+// "xchm -c <topic> <file>" when xchm is on the PATH, else the desktop's default
+// application for the file through xdg-open. False when neither could be started.
+bool open(const QString &file, int topic);
+
+} // namespace HelpViewer

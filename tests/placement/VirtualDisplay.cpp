@@ -1,0 +1,124 @@
+#include "VirtualDisplay.h"
+
+#include "ChildProcesses.h"
+
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+constexpr int StartLimitMs = 30000;
+
+bool missing(const QString &program, QString *error)
+{
+    if (!QStandardPaths::findExecutable(program).isEmpty())
+        return false;
+    *error = program + QStringLiteral(" is not installed (scripts/setup.sh installs it)");
+    return true;
+}
+
+} // namespace
+
+VirtualDisplay::~VirtualDisplay()
+{
+    stop();
+}
+
+bool VirtualDisplay::start(QString *error)
+{
+    if (!m_dir.isValid()) {
+        *error = QStringLiteral("no temporary folder: ") + m_dir.errorString();
+        return false;
+    }
+    if (missing(QStringLiteral("Xvfb"), error) || missing(QStringLiteral("openbox"), error) ||
+        missing(QStringLiteral("xprop"), error))
+        return false;
+    if (startServer(error) && startWindowManager(error))
+        return true;
+    stop();
+    return false;
+}
+
+void VirtualDisplay::stop()
+{
+    ChildProcesses::end(m_windowManager);
+    ChildProcesses::end(m_server);
+}
+
+bool VirtualDisplay::startServer(QString *error)
+{
+    // -displayfd: the server takes a free display number and writes it on its output once
+    // it accepts connections.
+    m_server.setProgram(QStringLiteral("Xvfb"));
+    m_server.setArguments(
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
+         QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_server.setStandardErrorFile(QProcess::nullDevice());
+    ChildProcesses::endWithParent(m_server);
+    m_server.start();
+    if (!m_server.waitForStarted(StartLimitMs)) {
+        *error = QStringLiteral("Xvfb did not start: ") + m_server.errorString();
+        return false;
+    }
+    QByteArray output;
+    const QDeadlineTimer deadline(StartLimitMs);
+    while (!output.contains('\n')) {
+        if (deadline.hasExpired() || m_server.state() == QProcess::NotRunning) {
+            *error = QStringLiteral("Xvfb gave no display number");
+            return false;
+        }
+        m_server.waitForReadyRead(100);
+        output += m_server.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int number = output.trimmed().toInt(&ok);
+    if (!ok) {
+        *error = QStringLiteral("Xvfb wrote no display number: ") + QString::fromUtf8(output);
+        return false;
+    }
+    m_name = u':' + QString::number(number);
+    return true;
+}
+
+bool VirtualDisplay::startWindowManager(QString *error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_name);
+    environment.insert(QStringLiteral("HOME"), m_dir.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    environment.remove(QStringLiteral("SESSION_MANAGER"));
+    m_windowManager.setProcessEnvironment(environment);
+    m_windowManager.setProgram(QStringLiteral("openbox"));
+    m_windowManager.setArguments({QStringLiteral("--sm-disable")});
+    m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+    ChildProcesses::endWithParent(m_windowManager);
+    m_windowManager.start();
+    if (!m_windowManager.waitForStarted(StartLimitMs)) {
+        *error = QStringLiteral("openbox did not start: ") + m_windowManager.errorString();
+        return false;
+    }
+
+    // A window manager that follows the extended hints announces itself on the root
+    // window; until then nothing would be managed.
+    const QDeadlineTimer deadline(StartLimitMs);
+    while (!deadline.hasExpired()) {
+        if (m_windowManager.state() == QProcess::NotRunning) {
+            *error = QStringLiteral("openbox ended at start");
+            return false;
+        }
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (probe.waitForFinished(10000) && probe.readAllStandardOutput().contains("window id"))
+            return true;
+        QThread::msleep(100);
+    }
+    *error = QStringLiteral("openbox did not take over the display");
+    return false;
+}

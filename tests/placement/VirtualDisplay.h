@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// An X server of the test's own (Xvfb, on a display number it picks itself) with a
+// window manager (openbox) that keeps its files in a temporary folder. Both end with the
+// object, or with the process that started them.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay() = default;
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay &) = delete;
+    VirtualDisplay &operator=(const VirtualDisplay &) = delete;
+
+    bool start(QString *error);
+    void stop();
+
+    // ":N", for DISPLAY.
+    QString name() const { return m_name; }
+
+private:
+    bool startServer(QString *error);
+    bool startWindowManager(QString *error);
+
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QProcess m_windowManager;
+    QString m_name;
+};

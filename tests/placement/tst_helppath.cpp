@@ -1,0 +1,201 @@
+#include "ScopedEnvironment.h"
+#include "TestEnvironment.h"
+#include "app/SettingsStore.h"
+#include "placement/CorvaneSettings.h"
+#include "placement/HelpPath.h"
+#include "placement/WinePath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The help file's Windows path that a store over these Ostrel.ini lines leads to.
+QString helpFileFor(const QByteArray &ostrelIni)
+{
+    TestEnvironment env;
+    if (!ostrelIni.isNull())
+        env.writeConfigFile(QStringLiteral("Ostrel.ini"), ostrelIni);
+    SettingsStore store(env.configFolder());
+    return HelpPath::helpFile(CorvaneSettings(store));
+}
+
+bool makeFile(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("help") == 4;
+}
+
+} // namespace
+
+class tst_HelpPath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void languageChoosesTheFile_data();
+    void languageChoosesTheFile();
+    void installFolder_data();
+    void installFolder();
+
+    void windowsPathOnLinux_data();
+    void windowsPathOnLinux();
+    void winePrefix_data();
+    void winePrefix();
+};
+
+void tst_HelpPath::languageChoosesTheFile_data()
+{
+    QTest::addColumn<QByteArray>("ostrelIni");
+    QTest::addColumn<QString>("helpFile");
+
+    const QString english = QStringLiteral("C:\\Program Files\\Corvane\\English.chm");
+    const QString french = QStringLiteral("C:\\Program Files\\Corvane\\French.chm");
+    QTest::newRow("French") << QByteArray("[Preferences]\nLanguage=French\n") << french;
+    QTest::newRow("Spanish (F)") << QByteArray("[Preferences]\nLanguage=Spanish (F)\n") << french;
+    QTest::newRow("Spanish (E)") << QByteArray("[Preferences]\nLanguage=Spanish (E)\n") << english;
+    QTest::newRow("french in lower case")
+        << QByteArray("[Preferences]\nLanguage=french\n") << english;
+    QTest::newRow("spanish (f) in lower case")
+        << QByteArray("[Preferences]\nLanguage=spanish (f)\n") << english;
+    QTest::newRow("unknown language") << QByteArray("[Preferences]\nLanguage=Klingon\n") << english;
+    QTest::newRow("empty language") << QByteArray("[Preferences]\nLanguage=\n") << english;
+    QTest::newRow("French in another section")
+        << QByteArray("[Setup]\nLanguage=French\n") << english;
+    QTest::newRow("no settings file") << QByteArray() << english;
+}
+
+void tst_HelpPath::languageChoosesTheFile()
+{
+    QFETCH(QByteArray, ostrelIni);
+    QTEST(helpFileFor(ostrelIni), "helpFile");
+}
+
+void tst_HelpPath::installFolder_data()
+{
+    QTest::addColumn<QByteArray>("ostrelIni");
+    QTest::addColumn<QString>("helpFile");
+
+    QTest::newRow("no settings file")
+        << QByteArray() << QStringLiteral("C:\\Program Files\\Corvane\\English.chm");
+    QTest::newRow("section without the key")
+        << QByteArray("[Setup]\nOther=1\n")
+        << QStringLiteral("C:\\Program Files\\Corvane\\English.chm");
+    QTest::newRow("folder typed by hand") << QByteArray("[Setup]\nAppPath=D:\\Radio\\Corvane\n")
+                                          << QStringLiteral("D:\\Radio\\Corvane\\English.chm");
+    QTest::newRow("folder with a trailing backslash")
+        << QByteArray("[Setup]\nAppPath=C:\\Program Files\\Corvane\\\nOther=1\n"
+                      "[Preferences]\nLanguage=French\n")
+        << QStringLiteral("C:\\Program Files\\Corvane\\\\French.chm");
+    QTest::newRow("folder with blanks around it")
+        << QByteArray("[Setup]\r\nAppPath =  E:\\Corvane \r\n")
+        << QStringLiteral("E:\\Corvane\\English.chm");
+    QTest::newRow("backslashes escaped as QSettings writes them")
+        << QByteArray("[Setup]\nAppPath=C:\\\\Program Files\\\\Corvane\n")
+        << QStringLiteral("C:\\Program Files\\Corvane\\English.chm");
+    QTest::newRow("quoted folder") << QByteArray("[Setup]\nAppPath=\"C:\\\\Corvane, Inc\"\n")
+                                   << QStringLiteral("C:\\Corvane, Inc\\English.chm");
+    QTest::newRow("Linux folder") << QByteArray("[Setup]\nAppPath=/opt/corvane\n")
+                                  << QStringLiteral("/opt/corvane\\English.chm");
+    QTest::newRow("empty folder") << QByteArray("[Setup]\nAppPath=\n")
+                                  << QStringLiteral("\\English.chm");
+    QTest::newRow("the last of two lines counts")
+        << QByteArray("[Setup]\nAppPath=C:\\Old\nAppPath=C:\\New\n")
+        << QStringLiteral("C:\\New\\English.chm");
+}
+
+void tst_HelpPath::installFolder()
+{
+    QFETCH(QByteArray, ostrelIni);
+    QTEST(helpFileFor(ostrelIni), "helpFile");
+}
+
+void tst_HelpPath::windowsPathOnLinux_data()
+{
+    QTest::addColumn<QString>("windowsPath");
+    // Relative to the test's folder; "@" stands for it inside windowsPath.
+    QTest::addColumn<QString>("localPath");
+    QTest::addColumn<bool>("isFile");
+
+    const QString inDriveC = QStringLiteral("wine/dosdevices/c:/Program Files/Corvane/English.chm");
+    QTest::newRow("drive C") << QStringLiteral("C:\\Program Files\\Corvane\\English.chm")
+                             << inDriveC << true;
+    QTest::newRow("drive letter in lower case")
+        << QStringLiteral("c:\\Program Files\\Corvane\\English.chm") << inDriveC << true;
+    QTest::newRow("names in another letter case")
+        << QStringLiteral("C:\\PROGRAM FILES\\corvane\\english.CHM") << inDriveC << true;
+    QTest::newRow("two backslashes before the file")
+        << QStringLiteral("C:\\Program Files\\Corvane\\\\English.chm") << inDriveC << true;
+    QTest::newRow("drive D") << QStringLiteral("D:\\Radio\\French.chm")
+                             << QStringLiteral("wine/dosdevices/d:/Radio/French.chm") << true;
+    QTest::newRow("missing file") << QStringLiteral("C:\\Program Files\\Corvane\\French.chm")
+                                  << QStringLiteral(
+                                         "wine/dosdevices/c:/Program Files/Corvane/French.chm")
+                                  << false;
+    QTest::newRow("drive that Wine does not have")
+        << QStringLiteral("Q:\\Corvane\\English.chm")
+        << QStringLiteral("wine/dosdevices/q:/Corvane/English.chm") << false;
+    QTest::newRow("Linux path") << QStringLiteral("@/linux/corvane\\English.chm")
+                                << QStringLiteral("linux/corvane/English.chm") << true;
+}
+
+void tst_HelpPath::windowsPathOnLinux()
+{
+    QFETCH(QString, windowsPath);
+    QFETCH(QString, localPath);
+    QFETCH(bool, isFile);
+
+    // Laid out as Wine lays out a prefix: drive letters are links in dosdevices.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(makeFile(root.filePath("wine/drive_c/Program Files/Corvane/English.chm")));
+    QVERIFY(makeFile(root.filePath("media/Radio/French.chm")));
+    QVERIFY(makeFile(root.filePath("linux/corvane/English.chm")));
+    QVERIFY(root.mkpath("wine/dosdevices"));
+    QVERIFY(QFile::link("../drive_c", root.filePath("wine/dosdevices/c:")));
+    QVERIFY(QFile::link(root.filePath("media"), root.filePath("wine/dosdevices/d:")));
+
+    windowsPath.replace(u'@', dir.path());
+    const QString local = WinePath::toLocal(windowsPath, root.filePath("wine"));
+    QCOMPARE(local, root.filePath(localPath));
+    QCOMPARE(QFileInfo(local).isFile(), isFile);
+}
+
+void tst_HelpPath::winePrefix_data()
+{
+    QTest::addColumn<bool>("setPrefix");
+    QTest::addColumn<QString>("prefix");
+    // Relative to the home folder that the test sets, or absolute.
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("WINEPREFIX set")
+        << true << QStringLiteral("/srv/wine-radio") << QStringLiteral("/srv/wine-radio");
+    QTest::newRow("WINEPREFIX empty") << true << QString() << QStringLiteral(".wine");
+    QTest::newRow("WINEPREFIX not set") << false << QString() << QStringLiteral(".wine");
+}
+
+void tst_HelpPath::winePrefix()
+{
+    QFETCH(bool, setPrefix);
+    QFETCH(QString, prefix);
+    QFETCH(QString, expected);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const ScopedEnvironment homeVariable("HOME", QFile::encodeName(home.path()));
+    ScopedEnvironment prefixVariable("WINEPREFIX");
+    if (setPrefix)
+        prefixVariable.set(QFile::encodeName(prefix));
+    else
+        prefixVariable.unset();
+
+    QCOMPARE(WinePath::prefix(), QDir(home.path()).filePath(expected));
+}
+
+QTEST_GUILESS_MAIN(tst_HelpPath)
+#include "tst_helppath.moc"
