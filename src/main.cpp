@@ -27,5 +27,7 @@ int main(int argc, char *argv[])
 
     window.Form_Load();
     window.show();
+    // A stored ONTOP has shown the window during the load, without the focus.
+    window.activateWindow();
     return app.exec();
 }
