@@ -1,0 +1,240 @@
+#include "ModalAnswerer.h"
+#include "PrivateBus.h"
+#include "RecordingMessageBoxes.h"
+#include "RigsimProcess.h"
+#include "TestEnvironment.h"
+#include "app/Colours.h"
+#include "app/frmGORVIK.h"
+#include "keying/AutomationLink.h"
+#include "ui_frmGORVIK.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString Keyed = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"");
+const QString Released = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"");
+// Each call to a hung service gives up after a second; a few may be needed for one action.
+constexpr qint64 ActionBoundMs = 5000;
+
+// The window on the automation link with the default settings. With boxes given, they
+// take the window's messages; otherwise the window shows its own.
+class Station
+{
+public:
+    explicit Station(MessageBoxes *boxes = nullptr)
+    {
+        env.writeSettings(QByteArray());
+        window = std::make_unique<frmGORVIK>();
+        if (boxes)
+            window->setMessageBoxes(boxes);
+        window->Form_Load();
+        window->show();
+    }
+
+    Ui::frmGORVIK &ui() { return window->form(); }
+    GorvikState &state() { return window->state(); }
+    QColor pttIndicator() const { return window->form().shaPTT->palette().color(QPalette::Window); }
+
+    TestEnvironment env;
+    std::unique_ptr<frmGORVIK> window;
+};
+
+QColor buttonFace()
+{
+    return QGuiApplication::palette().color(QPalette::Button);
+}
+
+// The process that owns the service's name on the test's bus, as the bus knows it.
+qint64 serviceOwnerPid()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+    call << AutomationLink::ServiceName;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toLongLong()
+                                                      : -1;
+}
+
+} // namespace
+
+class tst_AutomationFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void serviceAbsentAtStart();
+    void serviceDiesAndComesBack_data();
+    void serviceDiesAndComesBack();
+    void hungService_data();
+    void hungService();
+
+private:
+    PrivateBus m_bus;
+    RigsimProcess m_rigsim;
+};
+
+void tst_AutomationFaults::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_bus.start(&error), qPrintable(error));
+}
+
+void tst_AutomationFaults::cleanup()
+{
+    m_rigsim.stop();
+}
+
+// Corvane is not running when the program starts: the window comes up without a word,
+// and the first PTT says plainly what is missing.
+void tst_AutomationFaults::serviceAbsentAtStart()
+{
+    ModalAnswerer answerer;
+    Station station;
+    QVERIFY(station.window->isVisible());
+    QCOMPARE(station.ui().lblConnect->text(), "OLE Link - PORT1: CLOSED");
+    QTest::qWait(100);
+    QCOMPARE(answerer.seen.size(), 0);
+
+    station.ui().cmdPTT->click();
+    QCOMPARE(answerer.seen.size(), 1);
+    const ModalAnswerer::Seen box = answerer.seen.first();
+    QCOMPARE(box.className, "QMessageBox");
+    QCOMPARE(box.title, "Gorvik");
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, "The rig-control automation service (net.corvane.Varnex) is not running.");
+    QVERIFY(!station.state().PTTState);
+    QCOMPARE(station.pttIndicator(), buttonFace());
+
+    // Started later, it is found by the next press.
+    QVERIFY(m_rigsim.start());
+    station.ui().cmdPTT->click();
+    QVERIFY(station.state().PTTState);
+    QVERIFY(m_rigsim.waitForCommand(Keyed));
+    QCOMPARE(answerer.seen.size(), 1);
+}
+
+void tst_AutomationFaults::serviceDiesAndComesBack_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("ends") << false;
+    QTest::newRow("is killed") << true;
+}
+
+// Corvane goes away while the rig is keyed and is started again: the release that failed
+// is reported, the rig still counts as keyed, and keying works again without a restart.
+void tst_AutomationFaults::serviceDiesAndComesBack()
+{
+    QFETCH(bool, killed);
+    QVERIFY(m_rigsim.start());
+    ModalAnswerer answerer;
+    Station station;
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
+    station.ui().cmdPTT->click();
+    QVERIFY(m_rigsim.waitForCommand(Keyed));
+    QVERIFY(station.state().PTTState);
+
+    if (killed) {
+        const qint64 pid = serviceOwnerPid();
+        QVERIFY(pid > 0);
+        QVERIFY(::kill(pid_t(pid), SIGKILL) == 0);
+        QTRY_VERIFY(!m_rigsim.isRunning());
+    } else {
+        m_rigsim.stop();
+    }
+
+    station.ui().cmdPTT->click();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().title, "Gorvik");
+    QCOMPARE(answerer.seen.first().icon, QMessageBox::Critical);
+    QVERIFY2(answerer.seen.first().text.contains(AutomationLink::ServiceName),
+             qPrintable(answerer.seen.first().text));
+    QVERIFY(station.state().PTTState);
+    QCOMPARE(station.pttIndicator(), QColor(Qt::red));
+
+    QVERIFY(m_rigsim.start());
+    station.ui().cmdPTT->click();
+    QVERIFY(m_rigsim.waitForCommand(Released));
+    QVERIFY(!station.state().PTTState);
+    QCOMPARE(station.pttIndicator(), buttonFace());
+    station.ui().cmdPTT->click();
+    QVERIFY(m_rigsim.waitForCommandCount(2));
+    QCOMPARE(m_rigsim.commands(), QStringList({Released, Keyed}));
+    QCOMPARE(answerer.seen.size(), 1);
+}
+
+void tst_AutomationFaults::hungService_data()
+{
+    QTest::addColumn<bool>("hungAtStart");
+    QTest::newRow("hung from the start") << true;
+    QTest::newRow("hangs once the link is made") << false;
+}
+
+// A service that takes calls and never answers: the start goes on without a box, each
+// PTT action gives up with a box within the bound, and the window keeps answering.
+void tst_AutomationFaults::hungService()
+{
+    QFETCH(bool, hungAtStart);
+    if (!hungAtStart)
+        QVERIFY(m_rigsim.start());
+    else
+        QVERIFY(m_rigsim.start({QStringLiteral("--hang")}));
+
+    RecordingMessageBoxes boxes;
+    QElapsedTimer clock;
+    clock.start();
+    Station station(&boxes);
+    QVERIFY2(clock.elapsed() < ActionBoundMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(boxes.criticals.isEmpty());
+    if (!hungAtStart) {
+        QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
+        m_rigsim.stop();
+        QVERIFY(m_rigsim.start({QStringLiteral("--hang")}));
+    }
+
+    const std::function<void()> actions[] = {
+        [&] { station.ui().cmdPTT->click(); },
+        [&] { station.ui().optTRX_1->click(); },
+        [&] { station.ui().optTRX_0->click(); },
+        [&] { station.ui().cmdPTT->click(); },
+    };
+    for (const auto &action : actions) {
+        const int boxesBefore = int(boxes.criticals.size());
+        qint64 queuedCallRanAt = -1;
+        QTimer::singleShot(0, station.window.get(), [&] { queuedCallRanAt = clock.elapsed(); });
+        clock.restart();
+        action();
+        const qint64 took = clock.elapsed();
+        QTRY_VERIFY(queuedCallRanAt >= 0);
+        QVERIFY2(took < ActionBoundMs, qPrintable(QString::number(took)));
+        QVERIFY2(queuedCallRanAt < ActionBoundMs, qPrintable(QString::number(queuedCallRanAt)));
+        // The link change to TCP sends nothing: nothing there is connected.
+        if (station.state().LinkMode == LINK_OLE) {
+            QCOMPARE(boxes.criticals.size(), boxesBefore + 1);
+            QVERIFY(!boxes.criticals.last().isEmpty());
+        }
+        QVERIFY(!station.state().PTTState);
+    }
+    QCOMPARE(station.pttIndicator(), buttonFace());
+    QCOMPARE(boxes.criticals.size(), 3);
+
+    clock.restart();
+    station.window->close();
+    QVERIFY2(clock.elapsed() < ActionBoundMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!station.window->isVisible());
+}
+
+QTEST_MAIN(tst_AutomationFaults)
+#include "tst_automationfaults.moc"

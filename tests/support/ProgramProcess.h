@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+#include <functional>
+
+// Runs the built program the way an operator starts it, but on the test's own folders:
+// no display (offscreen), its configuration and runtime folders, and the given session
+// bus (or one that does not exist). A test that dies takes the program with it.
+class ProgramProcess
+{
+public:
+    explicit ProgramProcess(const QString &program);
+    ~ProgramProcess();
+    ProgramProcess(const ProgramProcess &) = delete;
+    ProgramProcess &operator=(const ProgramProcess &) = delete;
+
+    void setConfigFolder(const QString &folder) { m_configFolder = folder; }
+    void setRuntimeFolder(const QString &folder) { m_runtimeFolder = folder; }
+    // Empty: a bus address where nothing listens.
+    void setBusAddress(const QString &address) { m_busAddress = address; }
+    // Runs in the child just before the program replaces it, e.g. to give up privileges.
+    void setChildSetup(const std::function<void()> &setup) { m_childSetup = setup; }
+
+    bool start(QString *error = nullptr);
+    // Waits until the program catches SIGTERM, which it arranges just before it loads
+    // the settings: from then on a termination signal closes it the ordinary way.
+    bool waitUntilCatchingSignals(int timeoutMs);
+    bool sendSignal(int signal);
+    // True once the program has ended within the time.
+    bool waitForExit(int timeoutMs);
+    // Ends the program at once, if it still runs.
+    void kill();
+
+    bool isRunning() const;
+    qint64 pid() const;
+    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
+    int exitCode() const { return m_process.exitCode(); }
+    QByteArray errorOutput();
+
+private:
+    QString m_program;
+    QString m_configFolder;
+    QString m_runtimeFolder;
+    QString m_busAddress;
+    std::function<void()> m_childSetup;
+    QProcess m_process;
+    QByteArray m_errors;
+};
