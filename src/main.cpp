@@ -18,14 +18,23 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
 
     frmGORVIK window;
-    // A logout or a kill ends the program the way the close button does: settings saved.
+    // A logout or a kill ends the program the way the close button does, settings saved,
+    // even from inside a dialog or a message box: exit() ends the nested loops too, and
+    // no new one starts after it.
+    bool terminated = false;
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);
+    QObject::connect(&termination, &TerminationSignals::received, &window, [&] {
+        terminated = true;
+        window.close();
+        QCoreApplication::exit(0);
+    });
     QString error;
     if (!termination.install(&error))
         qWarning("Gorvik: %s", qUtf8Printable(error));
 
     window.Form_Load();
+    if (terminated)
+        return 0;
     window.show();
     // A stored ONTOP has shown the window during the load, without the focus.
     window.activateWindow();

@@ -52,7 +52,9 @@ bool Footswitch::openOrClosePort(QString &error)
         const QString text = m_panel.comPortText();
         const std::optional<qint16> port = Conversions::integerOfText(text);
         if (!port) {
-            error = QStringLiteral("\"%1\" is not a port number.").arg(text);
+            // A pasted page of text would make a box taller than the screen.
+            const QString shown = text.size() > 40 ? text.left(40) + QChar(0x2026) : text;
+            error = QStringLiteral("\"%1\" is not a port number.").arg(shown);
             return false;
         }
         return m_line.open(*port, error);

@@ -109,6 +109,12 @@ bool AutomationLink::callRigLink(const QString &method, const QList<QVariant> &a
 bool AutomationLink::SendRigCommand(int code, int a, int b, int c, const QString &text,
                                     QString &error)
 {
+    // A D-Bus string ends at its first NUL: rather than send half a command, say so.
+    if (text.contains(QChar(0))) {
+        error = QStringLiteral("A command text for the automation link cannot hold a NUL "
+                               "character.");
+        return false;
+    }
     return callRigLink(QStringLiteral("SendRigCommand"), {code, a, b, c, text}, error);
 }
 

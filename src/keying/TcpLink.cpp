@@ -5,6 +5,8 @@
 namespace {
 // What a chatty server sends is held back by the kernel rather than piling up here.
 constexpr qint64 ReadBufferBytes = 64 * 1024;
+// A server that stops reading must not make the program grow without end.
+constexpr qint64 MostUnsentBytes = 1024 * 1024;
 } // namespace
 
 TcpLink::TcpLink(GorvikState &state, QObject *parent) : QObject(parent), m_state(state)
@@ -52,6 +54,15 @@ bool TcpLink::connectTo(const QString &host, const QString &port, QString &error
 bool TcpLink::send(const QString &text, QString &error)
 {
     const QByteArray bytes = text.toUtf8();
+    const qint64 waiting = m_socket.bytesToWrite();
+    if (waiting > 0 && waiting + bytes.size() > MostUnsentBytes) {
+        error = QStringLiteral("The rig server %1:%2 has stopped reading: %3 bytes are still "
+                               "waiting, so this command was not sent.")
+                    .arg(m_socket.peerName())
+                    .arg(m_socket.peerPort())
+                    .arg(waiting);
+        return false;
+    }
     if (m_socket.write(bytes) != bytes.size()) {
         error = m_socket.errorString();
         return false;
