@@ -33,6 +33,20 @@ void say(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
+// True once a viewable window with exactly this title exists on the display.
+bool hasVisibleWindow(const VirtualDisplay &display, const QString &title)
+{
+    QProcess search;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    search.setProcessEnvironment(environment);
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                  QLatin1Char('^') + title + QLatin1Char('$')});
+    search.waitForFinished(5000);
+    return search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
+}
+
 void pumpFor(int milliseconds)
 {
     QElapsedTimer clock;
@@ -205,7 +219,7 @@ StartFigures measureStart(const QString &program, const QString &title, const Op
         TestEnvironment env;
         env.writeSettings(QByteArray());
         Launch launch(program, display, bus.address(), env);
-        if (!waitFor([&] { return display.hasVisibleWindow(title); }, 20000)) {
+        if (!waitFor([&] { return hasVisibleWindow(display, title); }, 20000)) {
             say(QStringLiteral("%1 showed no window").arg(title));
             continue;
         }

@@ -1,4 +1,5 @@
 #include "PrivateBus.h"
+#include "ChildProcesses.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -8,17 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A test that dies must not leave its bus behind.
-void endWithParent(QProcess &process)
-{
-    const pid_t parent = ::getpid();
-    process.setChildProcessModifier([parent] {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent)
-            ::_exit(127);
-    });
-}
 
 QByteArray configuration(const QString &folder)
 {
@@ -70,7 +60,7 @@ bool PrivateBus::start(QString *error)
     m_daemon.setProgram(QStringLiteral(DBUS_DAEMON_PATH));
     m_daemon.setArguments({QStringLiteral("--config-file=") + configPath,
                            QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    endWithParent(m_daemon);
+    ChildProcesses::endWithParent(m_daemon);
     m_daemon.start();
     if (!m_daemon.waitForStarted(5000))
         return failWith(QStringLiteral("cannot start %1: %2")

@@ -1,4 +1,5 @@
 #include "RigsimProcess.h"
+#include "ChildProcesses.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,17 +13,6 @@
 namespace {
 
 const QString ReadyPrefix = QStringLiteral("ready ");
-
-// A test that dies must not leave rigsim behind, still owning the service name.
-void endWithParent(QProcess &process)
-{
-    const pid_t parent = ::getpid();
-    process.setChildProcessModifier([parent] {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent)
-            ::_exit(127);
-    });
-}
 
 bool namesTcpOption(const QStringList &arguments)
 {
@@ -67,7 +57,7 @@ bool RigsimProcess::start(const QStringList &arguments, QString *error)
     m_process.setProgram(QStringLiteral(RIGSIM_PATH));
     m_process.setArguments(all);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    endWithParent(m_process);
+    ChildProcesses::endWithParent(m_process);
     m_process.start();
     if (!m_process.waitForStarted(5000)) {
         if (error)
