@@ -238,7 +238,7 @@ QString SettingsStore::read(const QString &application, const QString &section, 
     const QVariant value = settingsFor(application).value(keyPath(section, key));
     if (!value.isValid())
         return defaultText;
-    if (value.typeId() == QMetaType::QStringList)
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
         return listText(fileName(application), section, key, value.toStringList());
     if (value.canConvert<QString>())
         return value.toString();

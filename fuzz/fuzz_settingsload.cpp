@@ -1,0 +1,458 @@
+// Takes arbitrary bytes as the operator's GORVIK.ini, loads the settings as the program
+// does at start, saves them back as it does at exit, and stops at the first result that
+// would cost the operator a setting: a crash, a stored value that does not load again
+// as it was saved, or anything of the old file lost without a copy kept aside.
+
+#include "app/Conversions.h"
+#include "app/SettingsStore.h"
+#include "app/StoredSettings.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+using Conversions::decimalText;
+using Conversions::trimSpaces;
+
+namespace {
+
+const QString IniName = QStringLiteral("GORVIK.ini");
+// What the store gives for a key it does not find; no real setting holds this text.
+const QString Absent = QStringLiteral("\u0001absent");
+
+// Made once per process; emptied before every input.
+QTemporaryDir *workFolder = nullptr;
+QByteArray currentInput;
+
+// Control characters spelt out, so that a NUL in a value does not cut the report short.
+QString shown(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == u'\\')
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+void require(bool holds, const char *what, const QString &detail = QString())
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "\nBROKEN: %s\n  %s\n  input (%lld bytes, escaped): %s\n", what,
+                 qUtf8Printable(detail), static_cast<long long>(currentInput.size()),
+                 currentInput.toPercentEncoding(" =[];,\"@()\\").constData());
+    std::abort();
+}
+
+QString storeFolder()
+{
+    return workFolder->filePath(QStringLiteral("store"));
+}
+
+QString referenceFolder()
+{
+    return workFolder->filePath(QStringLiteral("reference"));
+}
+
+void emptyWorkFolder()
+{
+    QDir root(workFolder->path());
+    const auto entries =
+        root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+    require(root.mkpath(QStringLiteral("store")) && root.mkpath(QStringLiteral("reference")),
+            "cannot prepare the work folder", root.path());
+}
+
+// QSettings reuses what it parsed of a path while the file's size and modification time
+// stay the same; inputs follow each other within a millisecond, so every file gets a
+// time of its own and each read parses the bytes on disk.
+void giveFreshTime(const QString &path)
+{
+    static qint64 stamp = 0;
+    QFile file(path);
+    const bool done =
+        file.open(QIODevice::ReadOnly) &&
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000'000 + ++stamp, Qt::UTC),
+                         QFileDevice::FileModificationTime);
+    require(done, "cannot set the file's time", path);
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(bytes) == bytes.size(),
+            "cannot write the input file", path);
+    file.close();
+    giveFreshTime(path);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Streamed, values of any type compare exactly, not-a-number included.
+QByteArray streamed(const QVariant &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_4);
+    stream << value;
+    return bytes;
+}
+
+struct IniContent
+{
+    bool formatError = false;
+    std::map<QString, QByteArray> values;
+    // Keys whose value QSettings read as a list (unquoted commas).
+    std::set<QString> lists;
+};
+
+// The key a reader reaches when it names this one: QSettings drops empty parts.
+QString namedKey(const QString &key)
+{
+    return key.split(u'/', Qt::SkipEmptyParts).join(u'/');
+}
+
+// What QSettings itself makes of a file.
+IniContent contentOf(const QString &path)
+{
+    giveFreshTime(path);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setFallbacksEnabled(false);
+    IniContent content;
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys) {
+        // A hand-written key such as "\x" is listed as "/x", which no reader can name (it
+        // would reach "x"); QSettings may write it back as "x".
+        if (key == namedKey(key)) {
+            const QVariant value = settings.value(key);
+            content.values[key] = streamed(value);
+            if (value.typeId() == QMetaType::QStringList ||
+                value.typeId() == QMetaType::QVariantList)
+                content.lists.insert(key);
+        }
+    }
+    content.formatError = settings.status() == QSettings::FormatError;
+    return content;
+}
+
+bool isValidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
+bool isNameCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isName(const QByteArray &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isNameCharacter);
+}
+
+QStringView trimBlanks(QStringView text)
+{
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
+        text = text.mid(1);
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
+        text.chop(1);
+    return text;
+}
+
+QByteArray trimmed(QByteArray text)
+{
+    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t'))
+        text = text.mid(1);
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t'))
+        text.chop(1);
+    return text;
+}
+
+// A file as a person plainly writes one: sections and keys named with letters, digits
+// and '_', values of printable ASCII with no quotes, escapes or '@' types, comments
+// after ';'. Nothing about it is unparseable, so it must never be copied aside.
+bool isPlainlyWritten(const QByteArray &bytes)
+{
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!std::all_of(line.begin(), line.end(),
+                         [](char c) { return (c >= 0x20 && c < 0x7f) || c == '\t'; }))
+            return false;
+        line = trimmed(line);
+        if (line.isEmpty() || line.startsWith(';'))
+            continue;
+        if (line.startsWith('[')) {
+            if (!line.endsWith(']') || !isName(line.mid(1, line.size() - 2)))
+                return false;
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0 || !isName(trimmed(line.left(equals))))
+            return false;
+        QByteArray value = line.mid(equals + 1);
+        if (const qsizetype comment = value.indexOf(';'); comment >= 0)
+            value = value.left(comment);
+        value = trimmed(value);
+        if (value.startsWith('@') || value.contains('"') || value.contains('\\'))
+            return false;
+    }
+    return true;
+}
+
+QStringList brokenCopies()
+{
+    return QDir(storeFolder()).entryList({IniName + QStringLiteral(".broken-*")}, QDir::Files);
+}
+
+// The controls of the window hold exactly what was loaded.
+SettingsSnapshot snapshotOf(const StoredSettings &loaded)
+{
+    SettingsSnapshot snapshot;
+    snapshot.comPortText = decimalText(qint64(loaded.ComPortNum));
+    snapshot.oleSelected = loaded.LinkMode == 0;
+    snapshot.portText = loaded.TCPPort;
+    snapshot.ipText = loaded.TCPHost;
+    snapshot.autoChecked = loaded.AutoOpen == 1;
+    snapshot.autoPttChecked = loaded.AutoPtt;
+    snapshot.macroRx = loaded.MacroRx;
+    snapshot.macroTx = loaded.MacroTx;
+    snapshot.onTopChecked = loaded.OnTop;
+    snapshot.top = loaded.Top;
+    snapshot.left = loaded.Left;
+    return snapshot;
+}
+
+// What loading must give after saving a snapshot of the loaded settings: the save trims
+// the texts and stores the auto-open box as a flag.
+StoredSettings reloadedFrom(const StoredSettings &loaded)
+{
+    StoredSettings expected = loaded;
+    expected.TCPPort = trimSpaces(loaded.TCPPort);
+    expected.TCPHost = trimSpaces(loaded.TCPHost);
+    expected.AutoOpen = loaded.AutoOpen == 1 ? 1 : 0;
+    expected.MacroRx = trimSpaces(loaded.MacroRx);
+    expected.MacroTx = trimSpaces(loaded.MacroTx);
+    return expected;
+}
+
+void requireSame(const StoredSettings &got, const StoredSettings &expected)
+{
+    const auto text = [](const StoredSettings &s) {
+        return QStringLiteral("COMPORT=%1 LINK=%2 TCPPORT=[%3] TCPIP=[%4] AUTO=%5 MACRORX=[%6] "
+                              "MACROTX=[%7] AUTOPTT=%8 ONTOP=%9 TOP=%10 LEFT=%11")
+            .arg(s.ComPortNum)
+            .arg(s.LinkMode)
+            .arg(s.TCPPort, s.TCPHost)
+            .arg(s.AutoOpen)
+            .arg(s.MacroRx, s.MacroTx)
+            .arg(int(s.AutoPtt))
+            .arg(int(s.OnTop))
+            .arg(double(s.Top), 0, 'g', 9)
+            .arg(double(s.Left), 0, 'g', 9);
+    };
+    const bool same = got.ComPortNum == expected.ComPortNum && got.LinkMode == expected.LinkMode &&
+                      got.TCPPort == expected.TCPPort && got.TCPHost == expected.TCPHost &&
+                      got.AutoOpen == expected.AutoOpen && got.MacroRx == expected.MacroRx &&
+                      got.MacroTx == expected.MacroTx && got.AutoPtt == expected.AutoPtt &&
+                      got.OnTop == expected.OnTop && got.Top == expected.Top &&
+                      got.Left == expected.Left;
+    require(same, "the saved settings load as other values",
+            QStringLiteral("got      %1\n  expected %2").arg(text(got), text(expected)));
+}
+
+std::set<QString> writtenKeys(const SettingsSnapshot &snapshot)
+{
+    std::set<QString> keys;
+    for (const SettingWrite &write : settingsToWrite(snapshot))
+        keys.insert(StoredSettingsKeys::Section + u'/' + write.key);
+    return keys;
+}
+
+// A list's texts. The store reads a list written by hand as it stands in the file, but
+// QSettings writes it back with its own spacing ("a,b" becomes "a, b"), as the store's own
+// tests expect; the texts must stay the same.
+QStringList listTexts(const QString &text)
+{
+    QStringList texts;
+    for (QStringView part : QStringView(text).split(u','))
+        texts << trimBlanks(part).toString();
+    return texts;
+}
+
+// A key as the program names it: its section, and the key within it.
+std::pair<QString, QString> sectionAndKey(const QString &keyPath)
+{
+    const qsizetype slash = keyPath.indexOf(u'/');
+    if (slash < 0)
+        return {QStringLiteral("General"), keyPath};
+    return {keyPath.left(slash), keyPath.mid(slash + 1)};
+}
+
+// What the program reads for each key of the file, by the store's own rules.
+std::map<QString, QString> programValues(const QString &folder, const IniContent &content)
+{
+    std::map<QString, QString> values;
+    SettingsStore store(folder);
+    for (const auto &entry : content.values) {
+        const auto [section, key] = sectionAndKey(entry.first);
+        // "[General]" in any case stands for the keys outside every section; a section that
+        // only looks like it cannot be named through the store.
+        if (entry.first.contains(u'/') && section.compare(u"General", Qt::CaseInsensitive) == 0)
+            continue;
+        values[entry.first] = store.read(StoredSettingsKeys::Application, section, key, Absent);
+    }
+    return values;
+}
+
+void suppressMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // Parsing warnings for every odd input would drown the fuzzer's own output.
+    qInstallMessageHandler(suppressMessages);
+    static QCoreApplication application(*argc, *argv);
+    // Removed again when the run ends normally.
+    static QTemporaryDir folder;
+    workFolder = &folder;
+    if (!workFolder->isValid()) {
+        std::fprintf(stderr, "Cannot make a temporary folder.\n");
+        std::abort();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    currentInput = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+    emptyWorkFolder();
+    const QString iniPath = QDir(storeFolder()).filePath(IniName);
+    const QString referencePath = QDir(referenceFolder()).filePath(IniName);
+    writeBytes(referencePath, currentInput);
+    const IniContent before = contentOf(referencePath);
+    const std::map<QString, QString> programBefore = programValues(referenceFolder(), before);
+
+    writeBytes(iniPath, currentInput);
+    StoredSettings loaded;
+    SettingsSnapshot snapshot;
+    {
+        SettingsStore store(storeFolder());
+        loaded = readStoredSettings(store);
+        require(loaded.LinkMode == 0 || loaded.LinkMode == 1, "a link mode beyond the two links");
+        require(std::isfinite(loaded.Top) && std::isfinite(loaded.Left),
+                "a window position that is not finite");
+        snapshot = snapshotOf(loaded);
+        writeStoredSettings(store, snapshot);
+        QString error;
+        require(store.sync(&error), "the save failed", error);
+    }
+
+    const QStringList copies = brokenCopies();
+    require(copies.size() <= 1, "more than one copy kept aside", copies.join(u' '));
+    if (!copies.isEmpty()) {
+        require(readBytes(QDir(storeFolder()).filePath(copies.first())) == currentInput,
+                "the copy kept aside differs from the file", copies.first());
+    }
+    const bool unparseable =
+        !currentInput.isEmpty() &&
+        (currentInput.contains('\0') || !isValidUtf8(currentInput) || before.formatError);
+    if (unparseable)
+        require(copies.size() == 1, "an unparseable file was rewritten without a copy");
+    if (isPlainlyWritten(currentInput))
+        require(copies.isEmpty(), "a plainly written file was copied aside", copies.join(u' '));
+
+    const IniContent after = contentOf(iniPath);
+    require(!after.formatError, "the rewritten file does not parse");
+    require(isValidUtf8(readBytes(iniPath)), "the rewritten file is no UTF-8 text");
+
+    const std::set<QString> written = writtenKeys(snapshot);
+    if (copies.isEmpty()) {
+        // QSettings may store a value of a type of its own as text, so the program's
+        // reading, not the type, has to stay the same.
+        for (const auto &entry : before.values) {
+            if (!written.count(entry.first))
+                require(after.values.count(entry.first), "a key was lost without a copy",
+                        entry.first);
+        }
+        const std::map<QString, QString> programAfter = programValues(storeFolder(), before);
+        for (const auto &[key, text] : programBefore) {
+            if (written.count(key))
+                continue;
+            const QString now = programAfter.at(key);
+            const bool sameList = before.lists.count(key) && listTexts(now) == listTexts(text);
+            require(
+                now == text || sameList, "the program reads a key differently after the save",
+                QStringLiteral("%1: was [%2], now [%3]").arg(shown(key), shown(text), shown(now)));
+        }
+    }
+
+    giveFreshTime(iniPath);
+    {
+        SettingsStore store(storeFolder());
+        for (const SettingWrite &write : settingsToWrite(snapshot)) {
+            const QString got = store.read(StoredSettingsKeys::Application,
+                                           StoredSettingsKeys::Section, write.key, Absent);
+            require(got == write.text, "a saved text reads back differently",
+                    QStringLiteral("%1: wrote [%2], read [%3]")
+                        .arg(write.key, shown(write.text), shown(got)));
+        }
+        const StoredSettings reloaded = readStoredSettings(store);
+        requireSame(reloaded, reloadedFrom(loaded));
+
+        // The program's own file is clean: saving the same values again keeps every value.
+        // (QSettings may lay the keys out differently, and may turn a key no one could name
+        // into one that can be named.)
+        writeStoredSettings(store, snapshotOf(reloaded));
+        QString error;
+        require(store.sync(&error), "the second save failed", error);
+    }
+    require(brokenCopies() == copies, "the program's own file was copied aside");
+    const IniContent again = contentOf(iniPath);
+    require(!again.formatError, "the file saved twice does not parse");
+    for (const auto &[key, value] : after.values) {
+        const auto found = again.values.find(key);
+        require(found != again.values.end(), "saving the same values again lost a key", key);
+        require(found->second == value, "saving the same values again changed a value",
+                QStringLiteral("%1: streamed %2, now %3")
+                    .arg(key, QString::fromLatin1(value.toHex(' ')),
+                         QString::fromLatin1(found->second.toHex(' '))));
+    }
+    return 0;
+}
