@@ -137,6 +137,27 @@ public:
     DialogAnswers answers{window.busyPointer()};
 };
 
+// A window whose link is connected to a server of the test's own.
+struct Connected
+{
+    QTcpServer server;
+    std::unique_ptr<Fixture> f;
+    QTcpSocket *peer = nullptr;
+
+    Connected()
+    {
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return;
+        f = std::make_unique<Fixture>(QStringLiteral("127.0.0.1"),
+                                      QString::number(server.serverPort()));
+        bool err;
+        QString msg;
+        f->connect(err, msg);
+        if (QTest::qWaitFor([this] { return server.hasPendingConnections(); }))
+            peer = server.nextPendingConnection();
+    }
+};
+
 QString tcpError(const QString &host, quint16 port)
 {
     return QStringLiteral("TCP ERROR - HOST = %1 PORT = %2").arg(host).arg(port);
@@ -351,15 +372,11 @@ void tst_TcpConnect::waitAcrossMidnightEndsAtOnce()
 
 void tst_TcpConnect::serverCloses()
 {
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-    Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
-    bool err;
-    QString msg;
-    f.connect(err, msg);
+    Connected c;
+    QVERIFY(c.peer);
+    Fixture &f = *c.f;
     QVERIFY(f.state().TCPConnected);
-    QTRY_VERIFY(server.hasPendingConnections());
-    server.nextPendingConnection()->close();
+    c.peer->close();
     QTRY_VERIFY(!f.state().TCPConnected);
     // The socket is left as it is until the next connect.
     QString error;
@@ -369,14 +386,10 @@ void tst_TcpConnect::serverCloses()
 
 void tst_TcpConnect::serverResets()
 {
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-    Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
-    bool err;
-    QString msg;
-    f.connect(err, msg);
-    QTRY_VERIFY(server.hasPendingConnections());
-    QTcpSocket *peer = server.nextPendingConnection();
+    Connected c;
+    QVERIFY(c.peer);
+    Fixture &f = *c.f;
+    QTcpSocket *peer = c.peer;
     const linger reset{1, 0};
     QVERIFY(::setsockopt(int(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
                          sizeof reset) == 0);
@@ -389,14 +402,10 @@ void tst_TcpConnect::serverResets()
 
 void tst_TcpConnect::receivedDataIsDroppedAsItComes()
 {
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-    Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
-    bool err;
-    QString msg;
-    f.connect(err, msg);
-    QTRY_VERIFY(server.hasPendingConnections());
-    QTcpSocket *peer = server.nextPendingConnection();
+    Connected c;
+    QVERIFY(c.peer);
+    Fixture &f = *c.f;
+    QTcpSocket *peer = c.peer;
 
     // A server that never stops talking: what waits here stays bounded.
     const QByteArray chunk(256 * 1024, 'x');
@@ -414,16 +423,12 @@ void tst_TcpConnect::receivedDataIsDroppedAsItComes()
 
 void tst_TcpConnect::commandTextsGoOutUnchanged()
 {
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-    Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
+    Connected c;
+    QVERIFY(c.peer);
+    Fixture &f = *c.f;
+    QTcpSocket *peer = c.peer;
     f.window.txtMacro()[1]->setText(QStringLiteral("TX;"));
     f.window.txtMacro()[0]->setText(QStringLiteral("  RX;  "));
-    bool err;
-    QString msg;
-    f.connect(err, msg);
-    QTRY_VERIFY(server.hasPendingConnections());
-    QTcpSocket *peer = server.nextPendingConnection();
 
     f.ui().cmdPTT->click();
     QByteArray received;
