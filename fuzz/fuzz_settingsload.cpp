@@ -8,7 +8,6 @@
 #include "app/StoredSettings.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -115,22 +114,21 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Streamed, values of any type compare exactly, not-a-number included.
-QByteArray streamed(const QVariant &value)
+// A file line by line, each line as shown().
+QString shownFile(const QString &path)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_6_4);
-    stream << value;
-    return bytes;
+    return QStringLiteral("file:\n    ") +
+           shown(QString::fromUtf8(readBytes(path)))
+               .replace(QStringLiteral("\\u000a"), QStringLiteral("\n    "));
 }
 
 struct IniContent
 {
     bool formatError = false;
-    std::map<QString, QByteArray> values;
-    // Keys whose value QSettings read as a list (unquoted commas).
+    std::set<QString> keys;
+    // Keys whose value QSettings read as a list (unquoted commas), and as an empty one.
     std::set<QString> lists;
+    std::set<QString> emptyLists;
 };
 
 // The key a reader reaches when it names this one: QSettings drops empty parts.
@@ -152,10 +150,13 @@ IniContent contentOf(const QString &path)
         // would reach "x"); QSettings may write it back as "x".
         if (key == namedKey(key)) {
             const QVariant value = settings.value(key);
-            content.values[key] = streamed(value);
+            content.keys.insert(key);
             if (value.typeId() == QMetaType::QStringList ||
-                value.typeId() == QMetaType::QVariantList)
+                value.typeId() == QMetaType::QVariantList) {
                 content.lists.insert(key);
+                if (value.toStringList().isEmpty())
+                    content.emptyLists.insert(key);
+            }
         }
     }
     content.formatError = settings.status() == QSettings::FormatError;
@@ -323,13 +324,13 @@ std::map<QString, QString> programValues(const QString &folder, const IniContent
 {
     std::map<QString, QString> values;
     SettingsStore store(folder);
-    for (const auto &entry : content.values) {
-        const auto [section, key] = sectionAndKey(entry.first);
+    for (const QString &keyPath : content.keys) {
+        const auto [section, key] = sectionAndKey(keyPath);
         // "[General]" in any case stands for the keys outside every section; a section that
         // only looks like it cannot be named through the store.
-        if (entry.first.contains(u'/') && section.compare(u"General", Qt::CaseInsensitive) == 0)
+        if (keyPath.contains(u'/') && section.compare(u"General", Qt::CaseInsensitive) == 0)
             continue;
-        values[entry.first] = store.read(StoredSettingsKeys::Application, section, key, Absent);
+        values[keyPath] = store.read(StoredSettingsKeys::Application, section, key, Absent);
     }
     return values;
 }
@@ -399,17 +400,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(copies.isEmpty(), "a plainly written file was copied aside", copies.join(u' '));
 
     const IniContent after = contentOf(iniPath);
-    require(!after.formatError, "the rewritten file does not parse");
+    require(!after.formatError, "the rewritten file does not parse", shownFile(iniPath));
     require(isValidUtf8(readBytes(iniPath)), "the rewritten file is no UTF-8 text");
 
     const std::set<QString> written = writtenKeys(snapshot);
     if (copies.isEmpty()) {
         // QSettings may store a value of a type of its own as text, so the program's
         // reading, not the type, has to stay the same.
-        for (const auto &entry : before.values) {
-            if (!written.count(entry.first))
-                require(after.values.count(entry.first), "a key was lost without a copy",
-                        entry.first);
+        for (const QString &key : before.keys) {
+            if (!written.count(key))
+                require(after.keys.count(key), "a key was lost without a copy", key);
         }
         const std::map<QString, QString> programAfter = programValues(storeFolder(), before);
         for (const auto &[key, text] : programBefore) {
@@ -417,12 +417,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 continue;
             const QString now = programAfter.at(key);
             const bool sameList = before.lists.count(key) && listTexts(now) == listTexts(text);
+            // QSettings writes an empty list as "@Invalid()", no value at all.
+            const bool emptied = before.emptyLists.count(key) && now == Absent;
             require(
-                now == text || sameList, "the program reads a key differently after the save",
+                now == text || sameList || emptied,
+                "the program reads a key differently after the save",
                 QStringLiteral("%1: was [%2], now [%3]").arg(shown(key), shown(text), shown(now)));
         }
     }
 
+    const std::map<QString, QString> programSaved = programValues(storeFolder(), after);
     giveFreshTime(iniPath);
     {
         SettingsStore store(storeFolder());
@@ -437,22 +441,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         requireSame(reloaded, reloadedFrom(loaded));
 
         // The program's own file is clean: saving the same values again keeps every value.
-        // (QSettings may lay the keys out differently, and may turn a key no one could name
-        // into one that can be named.)
+        // (QSettings may lay the keys out differently, and turn a key no one could name into
+        // one that can be named.)
         writeStoredSettings(store, snapshotOf(reloaded));
         QString error;
         require(store.sync(&error), "the second save failed", error);
     }
     require(brokenCopies() == copies, "the program's own file was copied aside");
     const IniContent again = contentOf(iniPath);
-    require(!again.formatError, "the file saved twice does not parse");
-    for (const auto &[key, value] : after.values) {
-        const auto found = again.values.find(key);
-        require(found != again.values.end(), "saving the same values again lost a key", key);
-        require(found->second == value, "saving the same values again changed a value",
-                QStringLiteral("%1: streamed %2, now %3")
-                    .arg(key, QString::fromLatin1(value.toHex(' ')),
-                         QString::fromLatin1(found->second.toHex(' '))));
+    require(!again.formatError, "the file saved twice does not parse", shownFile(iniPath));
+    for (const QString &key : after.keys)
+        require(again.keys.count(key), "saving the same values again lost a key", key);
+    const std::map<QString, QString> programAgain = programValues(storeFolder(), after);
+    for (const auto &[key, text] : programSaved) {
+        const QString now = programAgain.at(key);
+        require(now == text, "saving the same values again changed a value",
+                QStringLiteral("%1: was [%2], now [%3]").arg(shown(key), shown(text), shown(now)));
     }
     return 0;
 }

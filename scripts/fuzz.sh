@@ -49,8 +49,12 @@ trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
 findings="$build/findings/$(date +%Y%m%d-%H%M%S)"
 failed=()
-asan_options="detect_leaks=1:allocator_may_return_null=1:strict_string_checks=1"
-asan_options+=":detect_stack_use_after_return=1"
+# QDataStream (behind "@Variant(...)" values) asks for as much memory as the bytes claim,
+# takes no for an answer and touches only what is there; but the sanitizer would touch the
+# shadow of all of it. So a huge request is refused, as on a small machine, and only
+# memory really used counts against the limit.
+asan_options="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+asan_options+=":allocator_may_return_null=1:max_allocation_size_mb=1024"
 # What counts as a finding even if the target's exit status were to miss it.
 report_pattern='ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|runtime error:|BROKEN:'
 report_pattern+='|ALARM: working on the last Unit|deadly signal|out-of-memory'
@@ -62,8 +66,6 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus" "$artifacts" "$work/tmp/$target" "$work/config" "$work/runtime"
     chmod 700 "$work/runtime"
     cp -R "$here/fuzz/corpus/$target/." "$corpus/"
-    # Only memory really used counts: QDataStream (behind "@Variant(...)" values) asks for
-    # as much as the bytes claim, takes no for an answer, and touches only what is there.
     options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1048576
         -artifact_prefix="$artifacts/" -print_final_stats=1)
     if [ -f "$here/fuzz/$target.dict" ]; then

@@ -198,17 +198,22 @@ bool keepCopyAside(const QString &filePath, const QByteArray &bytes, QString *co
     return false;
 }
 
-// QSettings reads "=value" as a key without a name and would write it back as the same
-// line; once the file is kept aside it is rebuilt from the keys that can be named.
+// QSettings reads "=value" as a key without a name, and "name/=value" (or "name%2F=value")
+// as one it writes back as a line that it cannot read itself.
+bool isNameless(const QString &key)
+{
+    return key.isEmpty() || key.endsWith(u'/');
+}
+
+// Once the file is kept aside it is rebuilt from the keys that can be named.
 void dropNamelessKeys(QSettings &settings)
 {
     const QStringList keys = settings.allKeys();
-    const auto nameless = [](const QString &key) { return key.isEmpty() || key.endsWith(u'/'); };
-    if (std::none_of(keys.cbegin(), keys.cend(), nameless))
+    if (std::none_of(keys.cbegin(), keys.cend(), isNameless))
         return;
     QList<std::pair<QString, QVariant>> kept;
     for (const QString &key : keys) {
-        if (!nameless(key))
+        if (!isNameless(key))
             kept.append({key, settings.value(key)});
     }
     settings.clear();
@@ -285,7 +290,7 @@ bool SettingsStore::sync(QString *error)
         }
 
         // Parses every section now: QSettings reads them only when first needed.
-        settings.allKeys();
+        const QStringList keys = settings.allKeys();
         bool keptAside = false;
         QFile file(path);
         if (file.exists()) {
@@ -295,8 +300,9 @@ bool SettingsStore::sync(QString *error)
             }
             const QByteArray bytes = file.readAll();
             file.close();
-            const bool broken =
-                settings.status() == QSettings::FormatError || !parsesCleanly(bytes);
+            const bool broken = settings.status() == QSettings::FormatError ||
+                                !parsesCleanly(bytes) ||
+                                std::any_of(keys.cbegin(), keys.cend(), isNameless);
             if (broken && !bytes.isEmpty()) {
                 QString copyPath;
                 if (!keepCopyAside(path, bytes, &copyPath)) {
