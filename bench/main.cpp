@@ -41,8 +41,8 @@ bool hasVisibleWindow(const VirtualDisplay &display, const QString &title)
     environment.insert(QStringLiteral("DISPLAY"), display.name());
     search.setProcessEnvironment(environment);
     search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                  QLatin1Char('^') + title + QLatin1Char('$')});
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
     search.waitForFinished(5000);
     return search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
 }
@@ -239,7 +239,8 @@ void latencyRows(const QString &name, const Latencies &l)
 {
     const Stats wire(l.toWireMs);
     const Stats own(l.ownShareMs);
-    std::printf("| Press-to-wire, %s (%lld changes%s) | p50 %s, p95 %s, max %s | within 100 ms + own share | %s |\n",
+    std::printf("| Press-to-wire, %s (%lld changes%s) | p50 %s, p95 %s, max %s | within 100 ms + "
+                "own share | %s |\n",
                 qPrintable(name), qint64(l.toWireMs.size()),
                 l.missing ? qPrintable(QStringLiteral(", %1 unmatched").arg(l.missing)) : "",
                 qPrintable(ms(wire.median())), qPrintable(ms(wire.percentile(95))),
@@ -276,9 +277,9 @@ int main(int argc, char *argv[])
     const Latencies tcp = measureLatency("LINK=1\n", QStringLiteral("tcp \"TX;\""),
                                          QStringLiteral("tcp \"RX;\""), options, display, bus);
     say(QStringLiteral("latency over the automation link..."));
-    const Latencies automation =
-        measureLatency("LINK=0\n", QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\""),
-                       QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\""), options, display, bus);
+    const Latencies automation = measureLatency(
+        "LINK=0\n", QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\""),
+        QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\""), options, display, bus);
     say(QStringLiteral("processor use while idle..."));
     QList<double> idle;
     for (int run = 0; run < options.idleRuns; ++run)
@@ -299,13 +300,17 @@ int main(int argc, char *argv[])
     std::printf("|---|---|---|---|\n");
     latencyRows(QStringLiteral("TCP"), tcp);
     latencyRows(QStringLiteral("automation link"), automation);
-    std::printf("| Processor use, port open and idle (%d × %d s) | %s %% of one core | ≤ 0.3 %% | %s |\n",
-                options.idleRuns, options.idleSeconds, qPrintable(idleStats.summary(3)),
-                idleStats.median() <= 0.3 ? "met" : "missed");
-    std::printf("| Peak resident memory (%d runs) | Gorvik %s MiB; bare window %s MiB; ratio %.2f | ≤ 1.2 × | %s |\n",
+    std::printf(
+        "| Processor use, port open and idle (%d × %d s) | %s %% of one core | ≤ 0.3 %% | %s |\n",
+        options.idleRuns, options.idleSeconds, qPrintable(idleStats.summary(3)),
+        idleStats.median() <= 0.3 ? "met" : "missed");
+    std::printf("| Peak resident memory (%d runs) | Gorvik %s MiB; bare window %s MiB; ratio %.2f "
+                "| ≤ 1.2 × | %s |\n",
                 options.startRuns, qPrintable(gorvikPeak.summary(1)),
-                qPrintable(barePeak.summary(1)), memoryRatio, memoryRatio <= 1.2 ? "met" : "missed");
-    std::printf("| Start-up to window shown (%d runs) | Gorvik %s ms; bare window %s ms; ratio %.2f | ≤ 1.3 × | %s |\n",
+                qPrintable(barePeak.summary(1)), memoryRatio,
+                memoryRatio <= 1.2 ? "met" : "missed");
+    std::printf("| Start-up to window shown (%d runs) | Gorvik %s ms; bare window %s ms; ratio "
+                "%.2f | ≤ 1.3 × | %s |\n",
                 options.startRuns, qPrintable(gorvikStart.summary(0)),
                 qPrintable(bareStart.summary(0)), startRatio, startRatio <= 1.3 ? "met" : "missed");
     return 0;

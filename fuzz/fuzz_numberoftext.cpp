@@ -4,7 +4,7 @@
 // character of the numbers' own alphabet per byte, which reaches deep cases quickly.
 // The remaining bytes also serve as a raw double, float and 64-bit integer.
 
-#include "app/Conversions.h"
+#include "core/Conversions.h"
 
 #include <QString>
 

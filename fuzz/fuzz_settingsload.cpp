@@ -3,9 +3,9 @@
 // would cost the operator a setting: a crash, a stored value that does not load again
 // as it was saved, or anything of the old file lost without a copy kept aside.
 
-#include "app/Conversions.h"
-#include "app/SettingsStore.h"
-#include "app/StoredSettings.h"
+#include "core/Conversions.h"
+#include "core/SettingsStore.h"
+#include "core/StoredSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -245,11 +245,11 @@ SettingsSnapshot snapshotOf(const StoredSettings &loaded)
     snapshot.ipText = loaded.TCPHost;
     snapshot.autoChecked = loaded.AutoOpen == 1;
     snapshot.autoPttChecked = loaded.AutoPtt;
-    snapshot.macroRx = loaded.MacroRx;
-    snapshot.macroTx = loaded.MacroTx;
-    snapshot.onTopChecked = loaded.OnTop;
-    snapshot.top = loaded.Top;
-    snapshot.left = loaded.Left;
+    snapshot.rxText = loaded.MacroRx;
+    snapshot.txText = loaded.MacroTx;
+    snapshot.onTopChecked = loaded.StaysOnTop;
+    snapshot.windowTop = loaded.Top;
+    snapshot.windowLeft = loaded.Left;
     return snapshot;
 }
 
@@ -277,7 +277,7 @@ void requireSame(const StoredSettings &got, const StoredSettings &expected)
             .arg(s.AutoOpen)
             .arg(s.MacroRx, s.MacroTx)
             .arg(int(s.AutoPtt))
-            .arg(int(s.OnTop))
+            .arg(int(s.StaysOnTop))
             .arg(double(s.Top), 0, 'g', 9)
             .arg(double(s.Left), 0, 'g', 9);
     };
@@ -285,7 +285,7 @@ void requireSame(const StoredSettings &got, const StoredSettings &expected)
                       got.TCPPort == expected.TCPPort && got.TCPHost == expected.TCPHost &&
                       got.AutoOpen == expected.AutoOpen && got.MacroRx == expected.MacroRx &&
                       got.MacroTx == expected.MacroTx && got.AutoPtt == expected.AutoPtt &&
-                      got.OnTop == expected.OnTop && got.Top == expected.Top &&
+                      got.StaysOnTop == expected.StaysOnTop && got.Top == expected.Top &&
                       got.Left == expected.Left;
     require(same, "the saved settings load as other values",
             QStringLiteral("got      %1\n  expected %2").arg(text(got), text(expected)));
@@ -295,7 +295,7 @@ std::set<QString> writtenKeys(const SettingsSnapshot &snapshot)
 {
     std::set<QString> keys;
     for (const SettingWrite &write : settingsToWrite(snapshot))
-        keys.insert(StoredSettingsKeys::Section + u'/' + write.key);
+        keys.insert(StoredSettingsKeys::SetupSection + u'/' + write.key);
     return keys;
 }
 
@@ -330,7 +330,7 @@ std::map<QString, QString> programValues(const QString &folder, const IniContent
         // only looks like it cannot be named through the store.
         if (keyPath.contains(u'/') && section.compare(u"General", Qt::CaseInsensitive) == 0)
             continue;
-        values[keyPath] = store.read(StoredSettingsKeys::Application, section, key, Absent);
+        values[keyPath] = store.read(StoredSettingsKeys::Program, section, key, Absent);
     }
     return values;
 }
@@ -431,8 +431,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         SettingsStore store(storeFolder());
         for (const SettingWrite &write : settingsToWrite(snapshot)) {
-            const QString got = store.read(StoredSettingsKeys::Application,
-                                           StoredSettingsKeys::Section, write.key, Absent);
+            const QString got = store.read(StoredSettingsKeys::Program,
+                                           StoredSettingsKeys::SetupSection, write.key, Absent);
             require(got == write.text, "a saved text reads back differently",
                     QStringLiteral("%1: wrote [%2], read [%3]")
                         .arg(write.key, shown(write.text), shown(got)));

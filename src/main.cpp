@@ -1,23 +1,22 @@
-#include "app/frmGORVIK.h"
 #include "common/TerminationSignals.h"
+#include "window/frmGORVIK.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
-    // The icons are linked in from a static library.
-    Q_INIT_RESOURCE(gorvik);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gorvik"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("gorvik"));
+
+    frmGORVIK window;
+    // The window brings the icons in with its resources.
     QIcon icon;
     for (const char *size : {"16", "32", "48"})
         icon.addFile(QStringLiteral(":/icons/gorvik-%1.png").arg(QLatin1String(size)));
     QApplication::setWindowIcon(icon);
-
-    frmGORVIK window;
     // A logout or a kill ends the program the way the close button does, settings saved,
     // even from inside a dialog or a message box: exit() ends the nested loops too, and
     // no new one starts after it.

@@ -1,15 +1,18 @@
 #include "Footswitch.h"
 
 #include "SerialLine.h"
-#include "app/Conversions.h"
-#include "app/GorvikState.h"
+#include "core/Conversions.h"
+#include "core/GorvikState.h"
+#include "keying/LinkOpener.h"
+#include "keying/PttControl.h"
 
-Footswitch::Footswitch(GorvikState &state, SerialLine &line, FootswitchPanel &panel)
-    : m_state(state), m_line(line), m_panel(panel)
+Footswitch::Footswitch(GorvikState &state, SerialLine &line, PttControl &ptt, LinkOpener &tcp,
+                       FootswitchPanel &panel)
+    : m_state(state), m_line(line), m_ptt(ptt), m_tcp(tcp), m_panel(panel)
 {
 }
 
-void Footswitch::chkOpen_Click()
+void Footswitch::toggleOpen()
 {
     // Clearing OPEN below runs this handler again, nested; that run must do nothing.
     if (m_state.OpenBusy)
@@ -18,18 +21,16 @@ void Footswitch::chkOpen_Click()
 
     if (m_state.LinkMode == LINK_TCP) {
         if (m_panel.openChecked()) {
-            bool ErrTcp = false;
-            QString ErrMsg;
-            m_panel.tcpConnect(ErrTcp, ErrMsg);
-            if (ErrTcp) {
-                m_panel.showError(ErrMsg);
+            QString error;
+            if (!m_tcp.connect(error)) {
+                m_panel.showError(error);
                 m_panel.setOpenChecked(false);
                 m_panel.setAutoChecked(false);
                 finish();
                 return;
             }
         } else {
-            m_panel.tcpCloseReport();
+            m_tcp.markDisconnected();
             m_panel.setStatusLine(QStringLiteral("Disconnected"));
         }
     }
@@ -37,7 +38,7 @@ void Footswitch::chkOpen_Click()
     QString error;
     if (!openOrClosePort(error)) {
         m_panel.showError(error);
-        m_panel.tcpCloseReport();
+        m_tcp.markDisconnected();
         m_panel.setOpenChecked(false);
         m_panel.setAutoChecked(false);
     }
@@ -72,7 +73,7 @@ void Footswitch::finish()
     m_state.OpenBusy = false;
 }
 
-void Footswitch::tmrPTT_Timer()
+void Footswitch::pollOnce()
 {
     // A failed read or a failed PTT change is tried again at the next tick.
     QString ignored;
@@ -98,9 +99,9 @@ bool Footswitch::poll(QString &error)
     if (!m_line.readDsr(pressed, error))
         return false;
     if (pressed && !m_state.PTTState)
-        return m_panel.setPtt(true, error);
+        return m_ptt.setPtt(true, error);
     if (!pressed && m_state.PTTState)
-        return m_panel.setPtt(false, error);
+        return m_ptt.setPtt(false, error);
     return true;
 }
 
@@ -108,7 +109,7 @@ void Footswitch::portHungUp()
 {
     if (m_state.PTTState) {
         QString ignored;
-        m_panel.setPtt(false, ignored);
+        m_ptt.setPtt(false, ignored);
     }
     m_panel.refreshStatus();
 }

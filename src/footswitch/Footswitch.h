@@ -3,9 +3,11 @@
 #include <QString>
 
 struct GorvikState;
+class LinkOpener;
+class PttControl;
 class SerialLine;
 
-// What the OPEN toggle and the poll use of the main window and the links.
+// What the OPEN toggle and the poll show on, and read from, the main window's controls.
 class FootswitchPanel
 {
 public:
@@ -18,22 +20,20 @@ public:
     virtual void refreshStatus() = 0;
     virtual void setPollRunning(bool running) = 0;
     virtual void showError(const QString &text) = 0;
-    virtual void tcpConnect(bool &ErrTcp, QString &ErrMsg) = 0;
-    // The TCP socket's Close report, run as a plain call: clears the flag only.
-    virtual void tcpCloseReport() = 0;
-    virtual bool setPtt(bool NewState, QString &error) = 0;
 };
 
-// The OPEN toggle and the 100 ms poll that turns the footswitch into PTT changes.
+// The OPEN toggle and the 100 ms poll that turns the footswitch into PTT changes. It keys
+// through the dispatch and opens the TCP link through the connector it is given.
 class Footswitch
 {
 public:
-    Footswitch(GorvikState &state, SerialLine &line, FootswitchPanel &panel);
+    Footswitch(GorvikState &state, SerialLine &line, PttControl &ptt, LinkOpener &tcp,
+               FootswitchPanel &panel);
 
     // OPEN changed (or the exit asks once more): connect and open, or close.
-    void chkOpen_Click();
+    void toggleOpen();
     // One tick of the poll.
-    void tmrPTT_Timer();
+    void pollOnce();
     // The port closed itself under the program: the switch can no longer release the rig.
     void portHungUp();
 
@@ -44,5 +44,7 @@ private:
 
     GorvikState &m_state;
     SerialLine &m_line;
+    PttControl &m_ptt;
+    LinkOpener &m_tcp;
     FootswitchPanel &m_panel;
 };

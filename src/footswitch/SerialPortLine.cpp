@@ -108,7 +108,8 @@ void SerialPortLine::setHangUpHandler(std::function<void()> handler)
 
 void SerialPortLine::portError(QSerialPort::SerialPortError error)
 {
-    if (!m_port.isOpen() || (error != QSerialPort::ResourceError && error != QSerialPort::ReadError))
+    if (!m_port.isOpen() ||
+        (error != QSerialPort::ResourceError && error != QSerialPort::ReadError))
         return;
     // A pulled adapter or a hung-up line keeps reporting errors at full load until the
     // port is closed; close it from the event loop, not inside the port's own signal.

@@ -26,7 +26,9 @@ QString errorText(const QDBusMessage &reply)
 
 } // namespace
 
-AutomationLink::AutomationLink(const QDBusConnection &bus) : m_bus(bus) {}
+AutomationLink::AutomationLink(const QDBusConnection &bus) : m_bus(bus)
+{
+}
 
 bool AutomationLink::findService(QString &error)
 {
@@ -48,8 +50,8 @@ bool AutomationLink::findService(QString &error)
         reply.arguments().value(0).toStringList().contains(ServiceName))
         return true;
 
-    error = QStringLiteral("The rig-control automation service (%1) is not running.")
-                .arg(ServiceName);
+    error =
+        QStringLiteral("The rig-control automation service (%1) is not running.").arg(ServiceName);
     return false;
 }
 
@@ -106,7 +108,7 @@ bool AutomationLink::callRigLink(const QString &method, const QList<QVariant> &a
     return false;
 }
 
-bool AutomationLink::SendRigCommand(int code, int a, int b, int c, const QString &text,
+bool AutomationLink::sendRigCommand(int code, int a, int b, int c, const QString &text,
                                     QString &error)
 {
     // A D-Bus string ends at its first NUL: rather than send half a command, say so.
@@ -118,7 +120,7 @@ bool AutomationLink::SendRigCommand(int code, int a, int b, int c, const QString
     return callRigLink(QStringLiteral("SendRigCommand"), {code, a, b, c, text}, error);
 }
 
-bool AutomationLink::SetRigPTT(int state, QString &error)
+bool AutomationLink::setRigPtt(int state, QString &error)
 {
     return callRigLink(QStringLiteral("SetRigPTT"), {state}, error);
 }

@@ -25,8 +25,8 @@ public:
     bool create(QString &error);
     bool hasRigLink() const { return !m_rigLink.isEmpty(); }
 
-    bool SendRigCommand(int code, int a, int b, int c, const QString &text, QString &error);
-    bool SetRigPTT(int state, QString &error);
+    bool sendRigCommand(int code, int a, int b, int c, const QString &text, QString &error);
+    bool setRigPtt(int state, QString &error);
 
 private:
     bool findService(QString &error);

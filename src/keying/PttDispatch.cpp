@@ -2,9 +2,9 @@
 
 #include "AutomationLink.h"
 #include "TcpLink.h"
-#include "app/Colours.h"
-#include "app/Conversions.h"
-#include "app/GorvikState.h"
+#include "core/Colours.h"
+#include "core/Conversions.h"
+#include "core/GorvikState.h"
 
 PttDispatch::PttDispatch(GorvikState &state, KeyingPanel &panel, AutomationLink &automation,
                          TcpLink &tcp)
@@ -12,40 +12,40 @@ PttDispatch::PttDispatch(GorvikState &state, KeyingPanel &panel, AutomationLink 
 {
 }
 
-bool PttDispatch::keyAutomation(bool NewState, QString &error)
+bool PttDispatch::keyAutomation(bool keyed, QString &error)
 {
     // The service may have been missing at start; it may be there by now.
     if (!m_automation.hasRigLink() && !m_automation.create(error))
         return false;
     if (m_panel.autoPttChecked())
-        return m_automation.SetRigPTT(NewState ? 1 : 0, error);
-    const QString text = Conversions::trimSpaces(m_panel.macroText(NewState ? 1 : 0));
-    return m_automation.SendRigCommand(AutomationLink::RigCommandCode, 0, 0, 0, text, error);
+        return m_automation.setRigPtt(keyed ? 1 : 0, error);
+    const QString text = Conversions::trimSpaces(m_panel.macroText(keyed ? 1 : 0));
+    return m_automation.sendRigCommand(AutomationLink::RigCommandCode, 0, 0, 0, text, error);
 }
 
-bool PttDispatch::SetPTT(bool NewState, QString &error)
+bool PttDispatch::setPtt(bool keyed, QString &error)
 {
     if (m_state.Loading)
         return true;
 
     bool sent = true;
     if (m_state.LinkMode == LINK_OLE)
-        sent = keyAutomation(NewState, error);
+        sent = keyAutomation(keyed, error);
     else if (m_state.LinkMode == LINK_TCP)
-        sent = SendMacro(m_panel.macroText(NewState ? 1 : 0), error);
+        sent = sendMacro(m_panel.macroText(keyed ? 1 : 0), error);
     if (!sent)
         return false;
 
-    m_state.PTTState = NewState;
+    m_state.PTTState = keyed;
     m_panel.setPttIndicator(m_state.PTTState ? Colours::Red : Colours::ButtonFace);
     return true;
 }
 
-bool PttDispatch::SendMacro(const QString &Macro, QString &error)
+bool PttDispatch::sendMacro(const QString &text, QString &error)
 {
     if (!m_state.TCPConnected) {
         m_panel.setStatusLine(QStringLiteral("Disconnected"));
         return true;
     }
-    return m_tcp.send(Macro, error);
+    return m_tcp.send(text, error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PttControl.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -20,21 +22,20 @@ public:
 };
 
 // Turns a PTT change into the action on the chosen link.
-class PttDispatch
+class PttDispatch : public PttControl
 {
 public:
-    PttDispatch(GorvikState &state, KeyingPanel &panel, AutomationLink &automation,
-                TcpLink &tcp);
+    PttDispatch(GorvikState &state, KeyingPanel &panel, AutomationLink &automation, TcpLink &tcp);
 
     // Keys (true) or unkeys the rig, then records the state and colours the indicator.
     // On a link error nothing is recorded and error says why. Does nothing while loading.
-    bool SetPTT(bool NewState, QString &error);
+    bool setPtt(bool keyed, QString &error) override;
 
     // Sends the text as it stands over the TCP link, or notes "Disconnected".
-    bool SendMacro(const QString &Macro, QString &error);
+    bool sendMacro(const QString &text, QString &error);
 
 private:
-    bool keyAutomation(bool NewState, QString &error);
+    bool keyAutomation(bool keyed, QString &error);
 
     GorvikState &m_state;
     KeyingPanel &m_panel;

@@ -1,9 +1,9 @@
 #include "TcpConnector.h"
 
-#include "Clock.h"
 #include "TcpLink.h"
-#include "app/Conversions.h"
-#include "app/GorvikState.h"
+#include "core/Clock.h"
+#include "core/Conversions.h"
+#include "core/GorvikState.h"
 
 #include <cmath>
 
@@ -24,45 +24,48 @@ TcpConnector::TcpConnector(GorvikState &state, TcpLink &link, Clock &clock, Conn
 {
 }
 
-void TcpConnector::TCPConnect(bool &ErrTcp, QString &ErrMsg)
+bool TcpConnector::connect(QString &error)
 {
     for (;;) {
         if (trimSpaces(m_state.TCPPort).isEmpty() || trimSpaces(m_state.TCPHost).isEmpty()) {
             m_ui.setBusyPointer(false);
-            ErrMsg = QStringLiteral("TCP Port not defined");
-            ErrTcp = true;
-            return;
+            error = QStringLiteral("TCP Port not defined");
+            return false;
         }
-        ErrTcp = false;
-        ErrMsg.clear();
+        error.clear();
         m_state.TCPConnected = false;
 
-        switch (attempt()) {
+        switch (tryOnce()) {
         case Attempt::Connected:
-            return;
+            return true;
         case Attempt::Refused:
             // An address the socket cannot even try ends the attempt without a dialog.
-            fail(ErrTcp, ErrMsg);
-            return;
+            fail(error);
+            return false;
         case Attempt::NoAnswer:
             break;
         }
 
         m_ui.showConnectFailure();
         if (!m_state.RetryConnect) {
-            fail(ErrTcp, ErrMsg);
-            return;
+            fail(error);
+            return false;
         }
     }
 }
 
-TcpConnector::Attempt TcpConnector::attempt()
+void TcpConnector::markDisconnected()
 {
-    m_link.wsPTT().abort();
+    m_link.onDisconnected();
+}
+
+TcpConnector::Attempt TcpConnector::tryOnce()
+{
+    m_link.socket().abort();
     m_clock->sleep(PauseAfterClose);
 
-    QString refused;
-    if (!m_link.connectTo(m_state.TCPHost, m_state.TCPPort, refused))
+    QString reason;
+    if (!m_link.connectTo(m_state.TCPHost, m_state.TCPPort, reason))
         return Attempt::Refused;
 
     const float start = m_clock->secondsSinceMidnight();
@@ -87,13 +90,12 @@ TcpConnector::Attempt TcpConnector::attempt()
     return Attempt::Connected;
 }
 
-void TcpConnector::fail(bool &ErrTcp, QString &ErrMsg)
+void TcpConnector::fail(QString &error)
 {
     m_ui.setBusyPointer(false);
-    ErrMsg = QStringLiteral("TCP ERROR - HOST = ") + trimSpaces(m_state.TCPHost) +
-             QStringLiteral(" PORT = ") + trimSpaces(m_state.TCPPort);
+    error = QStringLiteral("TCP ERROR - HOST = ") + trimSpaces(m_state.TCPHost) +
+            QStringLiteral(" PORT = ") + trimSpaces(m_state.TCPPort);
     m_ui.pumpEvents();
     m_clock->sleep(ShortPause);
-    ErrTcp = true;
     m_state.TCPConnected = false;
 }

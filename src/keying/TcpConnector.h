@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LinkOpener.h"
+
 #include <QString>
 
 struct GorvikState;
@@ -20,20 +22,25 @@ public:
 
 // Opens the TCP command link: one second for the server to answer, then the dialog
 // that lets the operator correct the address and retry, as often as they like.
-class TcpConnector
+class TcpConnector : public LinkOpener
 {
 public:
     TcpConnector(GorvikState &state, TcpLink &link, Clock &clock, ConnectUi &ui);
 
     void setClock(Clock &clock) { m_clock = &clock; }
 
-    // ErrTcp: the link was not opened; ErrMsg: why, for the operator.
-    void TCPConnect(bool &ErrTcp, QString &ErrMsg);
+    bool connect(QString &error) override;
+    void markDisconnected() override;
 
 private:
-    enum class Attempt { Connected, NoAnswer, Refused };
-    Attempt attempt();
-    void fail(bool &ErrTcp, QString &ErrMsg);
+    enum class Attempt
+    {
+        Connected,
+        NoAnswer,
+        Refused
+    };
+    Attempt tryOnce();
+    void fail(QString &error);
 
     GorvikState &m_state;
     TcpLink &m_link;

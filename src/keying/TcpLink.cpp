@@ -1,6 +1,6 @@
 #include "TcpLink.h"
 
-#include "app/GorvikState.h"
+#include "core/GorvikState.h"
 
 namespace {
 // What a chatty server sends is held back by the kernel rather than piling up here.
@@ -16,22 +16,22 @@ TcpLink::TcpLink(GorvikState &state, QObject *parent) : QObject(parent), m_state
     // A keying command is a few bytes that must go out now, not wait for more.
     connect(&m_socket, &QTcpSocket::connected, this,
             [this] { m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1); });
-    connect(&m_socket, &QTcpSocket::connected, this, &TcpLink::wsPTT_Connect);
-    connect(&m_socket, &QTcpSocket::disconnected, this, &TcpLink::wsPTT_Close);
-    connect(&m_socket, &QTcpSocket::readyRead, this, &TcpLink::wsPTT_DataArrival);
+    connect(&m_socket, &QTcpSocket::connected, this, &TcpLink::onConnected);
+    connect(&m_socket, &QTcpSocket::disconnected, this, &TcpLink::onDisconnected);
+    connect(&m_socket, &QTcpSocket::readyRead, this, &TcpLink::onReadyRead);
 }
 
-void TcpLink::wsPTT_Connect()
+void TcpLink::onConnected()
 {
     m_state.TCPConnected = true;
 }
 
-void TcpLink::wsPTT_Close()
+void TcpLink::onDisconnected()
 {
     m_state.TCPConnected = false;
 }
 
-void TcpLink::wsPTT_DataArrival()
+void TcpLink::onReadyRead()
 {
     // Whatever the server says is of no use here; drop it as it comes so nothing piles up.
     m_socket.skip(m_socket.bytesAvailable());

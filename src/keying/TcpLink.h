@@ -14,12 +14,13 @@ class TcpLink : public QObject
 public:
     explicit TcpLink(GorvikState &state, QObject *parent = nullptr);
 
-    QTcpSocket &wsPTT() { return m_socket; }
+    QTcpSocket &socket() { return m_socket; }
 
-    // The socket's reports; Close is also run as a plain call when OPEN is cleared.
-    void wsPTT_Connect();
-    void wsPTT_Close();
-    void wsPTT_DataArrival();
+    // The socket's reports; the close report is also run as a plain call when OPEN is
+    // cleared.
+    void onConnected();
+    void onDisconnected();
+    void onReadyRead();
 
     // Starts a connection attempt; a port text that is no TCP port is refused at once.
     bool connectTo(const QString &host, const QString &port, QString &error);

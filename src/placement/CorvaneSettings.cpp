@@ -1,10 +1,10 @@
 #include "CorvaneSettings.h"
 
 #include "HandWrittenIni.h"
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 
 namespace {
-const QString Application = QStringLiteral("Ostrel");
+const QString CorvaneProgram = QStringLiteral("Ostrel");
 }
 
 QString CorvaneSettings::language() const
@@ -24,7 +24,7 @@ QString CorvaneSettings::read(const QString &section, const QString &key,
 {
     // A Windows path typed into the file is meant as it stands, backslashes and all.
     if (const std::optional<QString> literal =
-            HandWrittenIni::literalValue(m_store.fileName(Application), section, key))
+            HandWrittenIni::literalValue(m_store.fileName(CorvaneProgram), section, key))
         return *literal;
-    return m_store.read(Application, section, key, defaultText);
+    return m_store.read(CorvaneProgram, section, key, defaultText);
 }

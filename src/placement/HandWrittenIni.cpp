@@ -1,20 +1,13 @@
 #include "HandWrittenIni.h"
 
+#include "core/IniText.h"
+
 #include <QFile>
 #include <QStringView>
 
 namespace HandWrittenIni {
 
 namespace {
-
-QStringView trimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
-        text = text.mid(1);
-    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
-        text.chop(1);
-    return text;
-}
 
 // QSettings writes a backslash as two; a single one can only come from a person.
 bool hasLoneBackslash(QStringView value)
@@ -41,23 +34,9 @@ std::optional<QString> literalValue(const QString &filePath, const QString &sect
     QString text = QString::fromUtf8(file.readAll());
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    // QSettings ends a line at either line-end character.
-    text.replace(u'\r', u'\n');
-
-    bool inSection = false;
-    std::optional<QStringView> found;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        line = trimBlanks(line);
-        if (line.startsWith(u'[')) {
-            const qsizetype close = line.indexOf(u']');
-            inSection = close > 0 && line.mid(1, close - 1) == section;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (inSection && equals > 0 && !line.startsWith(u';') &&
-            trimBlanks(line.left(equals)) == key)
-            found = trimBlanks(line.mid(equals + 1));
-    }
+    std::optional<QStringView> found = IniText::lastValue(text, section, key);
+    if (found)
+        found = IniText::trimBlanks(*found);
     if (!found || found->startsWith(u'"') || !hasLoneBackslash(*found))
         return std::nullopt;
     return found->toString();

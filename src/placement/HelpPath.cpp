@@ -1,7 +1,7 @@
 #include "HelpPath.h"
 
 #include "CorvaneSettings.h"
-#include "app/Conversions.h"
+#include "core/Conversions.h"
 
 namespace HelpPath {
 

@@ -3,10 +3,11 @@
 #include "RecordingMessageBoxes.h"
 #include "RigsimProcess.h"
 #include "TestEnvironment.h"
-#include "app/Colours.h"
-#include "app/frmGORVIK.h"
+#include "WindowStation.h"
+#include "core/Colours.h"
 #include "keying/AutomationLink.h"
 #include "ui_frmGORVIK.h"
+#include "window/frmGORVIK.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -27,25 +28,16 @@ constexpr qint64 ActionBoundMs = 5000;
 
 // The window on the automation link with the default settings. With boxes given, they
 // take the window's messages; otherwise the window shows its own.
-class Station
+class Station : public WindowStation
 {
 public:
-    explicit Station(MessageBoxes *boxes = nullptr)
+    explicit Station(MessageBoxes *boxes = nullptr) : WindowStation(QByteArray(), LoadLater)
     {
-        env.writeSettings(QByteArray());
-        window = std::make_unique<frmGORVIK>();
-        if (boxes)
-            window->setMessageBoxes(boxes);
-        window->Form_Load();
-        window->show();
+        window->setMessageBoxes(boxes);
+        load();
     }
 
-    Ui::frmGORVIK &ui() { return window->form(); }
-    GorvikState &state() { return window->state(); }
-    QColor pttIndicator() const { return window->form().shaPTT->palette().color(QPalette::Window); }
-
-    TestEnvironment env;
-    std::unique_ptr<frmGORVIK> window;
+    QColor pttIndicator() const { return ui().shaPTT->palette().color(QPalette::Window); }
 };
 
 QColor buttonFace()
@@ -129,8 +121,10 @@ void tst_AutomationFaults::serviceAbsentAtStart()
 void tst_AutomationFaults::serviceDiesAndComesBack_data()
 {
     QTest::addColumn<bool>("killed");
+    // clang-format off
     QTest::newRow("ends") << false;
     QTest::newRow("is killed") << true;
+    // clang-format on
 }
 
 // Corvane goes away while the rig is keyed and is started again: the release that failed
@@ -178,8 +172,10 @@ void tst_AutomationFaults::serviceDiesAndComesBack()
 void tst_AutomationFaults::hungService_data()
 {
     QTest::addColumn<bool>("hungAtStart");
+    // clang-format off
     QTest::newRow("hung from the start") << true;
     QTest::newRow("hangs once the link is made") << false;
+    // clang-format on
 }
 
 // A service that takes calls and never answers: the start goes on without a box, each

@@ -3,10 +3,11 @@
 #include "RecordingMessageBoxes.h"
 #include "RigsimProcess.h"
 #include "TestEnvironment.h"
-#include "app/SettingsStore.h"
-#include "app/frmGORVIK.h"
+#include "WindowStation.h"
+#include "core/SettingsStore.h"
 #include "keying/AutomationLink.h"
 #include "ui_frmGORVIK.h"
+#include "window/frmGORVIK.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -42,47 +43,18 @@ struct SavedFile
 };
 
 // The window on its own folders and settings, with its boxes recorded.
-class Station
+class Station : public WindowStation
 {
 public:
-    explicit Station(const QByteArray &setup = QByteArray())
-    {
-        env.writeSettings(setup);
-        load();
-    }
+    explicit Station(const QByteArray &setup = QByteArray()) : WindowStation(setup) {}
     // A later start, on a copy of what an earlier run saved.
-    explicit Station(const SavedFile &saved)
+    explicit Station(const SavedFile &saved) : WindowStation(QByteArray(), LoadLater)
     {
         env.writeConfigFile(SettingsFile, saved.bytes);
         load();
     }
 
-    Ui::frmGORVIK &ui() { return window->form(); }
-    GorvikState &state() { return window->state(); }
     QLineEdit *box(const QString &name) { return window->findChild<QLineEdit *>(name); }
-
-    // A stored value as a fresh start reads it, from a copy in a folder of its own.
-    QString stored(const QString &key) const
-    {
-        QTemporaryDir dir;
-        QFile::copy(QDir(env.configFolder()).filePath(SettingsFile), dir.filePath(SettingsFile));
-        SettingsStore store(dir.path());
-        return store.read(QStringLiteral("GORVIK"), QStringLiteral("Setup"), key,
-                          QStringLiteral("<absent>"));
-    }
-
-    TestEnvironment env;
-    RecordingMessageBoxes boxes;
-    std::unique_ptr<frmGORVIK> window;
-
-private:
-    void load()
-    {
-        window = std::make_unique<frmGORVIK>();
-        window->setMessageBoxes(&boxes);
-        window->Form_Load();
-        window->show();
-    }
 };
 
 // How rigsim logs a text: printable ASCII as it is, quotes and backslashes escaped, every
@@ -237,7 +209,7 @@ void tst_BadInput::badTextInEveryBox()
     station->box(boxName)->setText(typed);
     QCOMPARE(station->box(boxName)->text(), typed);
 
-    station->window->RefreshStatus();
+    station->window->refreshStatus();
     QVERIFY(station->window->isVisible());
     const QString status = station->ui().lblConnect->text();
     QVERIFY2(status.startsWith(addressBox ? QLatin1String("TCP Disconnected - PORT")
@@ -310,14 +282,18 @@ void tst_BadInput::badTextInEveryBox()
 void tst_BadInput::badCommandTextsOverTcp_data()
 {
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("1 MB") << megabyteText();
     QTest::newRow("tab") << QStringLiteral(" \tTX;\t ");
     QTest::newRow("CR and LF") << QStringLiteral("TX;\r\nRX;\r\n");
     QTest::newRow("NUL") << QStringLiteral("TX;") + QChar(0) + QStringLiteral("RX;");
     QTest::newRow("ESC") << QStringLiteral("\x1b[2J\x1b]0;x\x07");
     QTest::newRow("non-ASCII") << QString::fromUtf8(
+        // clang-format on
         " \xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x93\xbb ");
+    // clang-format off
     QTest::newRow("numbers") << QStringLiteral("99999 1e400 -1e400 &HFFFFFFFFFFFF");
+    // clang-format on
 }
 
 // On the TCP link the command texts go out byte for byte as typed, whatever they hold.
@@ -330,10 +306,8 @@ void tst_BadInput::badCommandTextsOverTcp()
                     QByteArray::number(server.serverPort()) + "\n");
     station.window->txtMacro()[1]->setText(text);
     station.window->txtMacro()[0]->setText(text + QStringLiteral("|rx"));
-    bool failed = true;
     QString message;
-    station.window->TCPConnect(failed, message);
-    QVERIFY2(!failed, qPrintable(message));
+    QVERIFY2(station.window->connector().connect(message), qPrintable(message));
     QTRY_VERIFY(server.hasPendingConnections());
     QTcpSocket *rig = server.nextPendingConnection();
 

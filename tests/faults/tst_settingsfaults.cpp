@@ -1,6 +1,6 @@
 #include "ProgramProcess.h"
 #include "TestEnvironment.h"
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,6 +145,7 @@ void tst_SettingsFaults::unreadableFileIsKeptAside_data()
     QRandomGenerator bytes(20240607);
     for (int i = 0; i < 4096; ++i)
         binary.append(char(bytes.bounded(256)));
+    // clang-format off
     QTest::newRow("empty file") << QByteArray() << false << "1"
                                 << "TX;"
                                 << "127.0.0.1";
@@ -153,10 +154,12 @@ void tst_SettingsFaults::unreadableFileIsKeptAside_data()
                                  << "127.0.0.1";
     QTest::newRow("malformed lines")
         << ports + "[Setup]\nCOMPORT=7\nthis line is no setting\nMACROTX=\"FA;TX1;\"\n"
+                   // clang-format on
                    "=a value without a name\nTCPIP=10.0.0.9\n"
         << true << "7"
         << "FA;TX1;"
         << "10.0.0.9";
+    // clang-format off
     QTest::newRow("invalid UTF-8 in one value")
         << ports + "[Setup]\nCOMPORT=9\nMACRORX=\xff\xfe RX\nMACROTX=T\xc3X;\nTCPIP=rig.local\n"
         << true << "9"
@@ -167,6 +170,7 @@ void tst_SettingsFaults::unreadableFileIsKeptAside_data()
         << true << "6"
         << "<any>"
         << "<any>";
+    // clang-format on
 }
 
 // A settings file the program cannot fully read: it starts with what it can, and the
@@ -275,8 +279,10 @@ void tst_SettingsFaults::killedProgramLeavesTheLastSavedFile()
 void tst_SettingsFaults::secondInstanceNeverWrites_data()
 {
     QTest::addColumn<bool>("secondEndsFirst");
+    // clang-format off
     QTest::newRow("second instance ends first") << true;
     QTest::newRow("first instance ends first") << false;
+    // clang-format on
 }
 
 // A second start while the first runs holds none of the settings: whenever it ends, the
@@ -322,9 +328,11 @@ void tst_SettingsFaults::secondInstanceNeverWrites()
 void tst_SettingsFaults::terminationSignalSavesLikeAClose_data()
 {
     QTest::addColumn<int>("signal");
+    // clang-format off
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGINT") << int(SIGINT);
     QTest::newRow("SIGHUP") << int(SIGHUP);
+    // clang-format on
 }
 
 void tst_SettingsFaults::terminationSignalSavesLikeAClose()
@@ -349,10 +357,14 @@ void tst_SettingsFaults::terminationSignalSavesLikeAClose()
 void tst_SettingsFaults::terminationWhileAModalWindowIsOpen_data()
 {
     QTest::addColumn<QByteArray>("setup");
+    // clang-format off
     QTest::newRow("connection dialog: nothing listens on the TCP port")
         << QByteArray("LINK=1\nAUTO=1\nTCPIP=127.0.0.1\nTCPPORT=") +
+               // clang-format on
                QByteArray::number(closedPort()) + "\n";
+    // clang-format off
     QTest::newRow("error box: the footswitch port is missing") << QByteArray("LINK=0\nAUTO=1\n");
+    // clang-format on
 }
 
 // AUTO at start opens a modal window when the connection or the port fails. A logout

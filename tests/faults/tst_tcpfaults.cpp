@@ -3,8 +3,9 @@
 #include "ProcessMemory.h"
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
-#include "app/frmGORVIK.h"
+#include "WindowStation.h"
 #include "ui_frmGORVIK.h"
+#include "window/frmGORVIK.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -28,35 +29,23 @@ quint16 closedPort()
 }
 
 // The window on the TCP link, loaded from settings that name the given port.
-class Station
+class Station : public WindowStation
 {
 public:
     explicit Station(quint16 port)
+        : WindowStation(QByteArray("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=") + QByteArray::number(port) +
+                        "\n")
     {
-        env.writeSettings(QByteArray("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=") +
-                          QByteArray::number(port) + "\n");
-        window = std::make_unique<frmGORVIK>();
-        window->setMessageBoxes(&boxes);
-        window->Form_Load();
-        window->show();
     }
-
-    Ui::frmGORVIK &ui() { return window->form(); }
-    GorvikState &state() { return window->state(); }
 
     bool connect(QString *message = nullptr)
     {
-        bool failed = false;
         QString text;
-        window->TCPConnect(failed, text);
+        const bool connected = window->connector().connect(text);
         if (message)
             *message = text;
-        return !failed;
+        return connected;
     }
-
-    TestEnvironment env;
-    RecordingMessageBoxes boxes;
-    std::unique_ptr<frmGORVIK> window;
 };
 
 QString tcpError(quint16 port)
@@ -82,9 +71,11 @@ private slots:
 void tst_TcpFaults::openAgainstAFailingServer_data()
 {
     QTest::addColumn<int>("behaviour");
+    // clang-format off
     QTest::newRow("nothing listening") << -1;
     QTest::newRow("accepts and closes at once") << int(LoopbackPeer::Behaviour::CloseAtOnce);
     QTest::newRow("resets at once") << int(LoopbackPeer::Behaviour::ResetAtOnce);
+    // clang-format on
 }
 
 // Whichever way the server fails (no answer at all, or an answer and a close or reset
@@ -150,12 +141,12 @@ void tst_TcpFaults::serverResetsWhileKeyed()
     // Commands sent before the reset has been noticed go nowhere, harmlessly.
     for (int i = 0; i < 100; ++i) {
         QString sendError;
-        if (!station.window->SendMacro(QStringLiteral("TX;"), sendError))
+        if (!station.window->dispatch().sendMacro(QStringLiteral("TX;"), sendError))
             QVERIFY(!sendError.isEmpty());
     }
     QTRY_VERIFY(!station.state().TCPConnected);
     QVERIFY(station.boxes.criticals.isEmpty());
-    station.window->RefreshStatus();
+    station.window->refreshStatus();
     QCOMPARE(station.ui().lblConnect->text(), "TCP Disconnected - PORT1: CLOSED");
     // The program still counts the rig as keyed: nothing told it otherwise.
     QVERIFY(station.state().PTTState);
@@ -200,8 +191,10 @@ void tst_TcpFaults::serverThatNeverReads_data()
 {
     QTest::addColumn<int>("presses");
     QTest::addColumn<int>("textBytes");
+    // clang-format off
     QTest::newRow("short command texts") << 10000 << 3;
     QTest::newRow("64 KiB command texts") << 2000 << 64 * 1024;
+    // clang-format on
 }
 
 // A server that takes the connection but never reads: every PTT press still returns at
@@ -236,7 +229,7 @@ void tst_TcpFaults::serverThatNeverReads()
                                        "%3 bytes")
                             .arg(before)
                             .arg(peak)
-                            .arg(station.window->tcpLink().wsPTT().bytesToWrite())));
+                            .arg(station.window->commandLink().socket().bytesToWrite())));
     QVERIFY(station.window->isVisible());
     QCOMPARE(peer.connectionsAccepted(), 1);
 }

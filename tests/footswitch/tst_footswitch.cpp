@@ -3,10 +3,11 @@
 #include "RigsimProcess.h"
 #include "TestEnvironment.h"
 #include "VirtualFootswitch.h"
-#include "app/frmGORVIK.h"
-#include "keying/frmPTTTCPConnect.h"
+#include "WindowStation.h"
 #include "ui_frmGORVIK.h"
 #include "ui_frmPTTTCPConnect.h"
+#include "window/frmGORVIK.h"
+#include "window/frmPTTTCPConnect.h"
 
 #include <QApplication>
 #include <QSerialPort>
@@ -35,30 +36,26 @@ qint64 processCpuMs()
 }
 
 // A station: the window with its port number mapped to a virtual footswitch.
-class Station
+class Station : public WindowStation
 {
 public:
     explicit Station(const QByteArray &setup = QByteArray(), int port = 3, bool load = true)
+        : WindowStation("COMPORT=" + QByteArray::number(port) + "\n" + setup, LoadLater)
     {
-        env.writeSettings("COMPORT=" + QByteArray::number(port) + "\n" + setup);
         if (footswitch.create())
             footswitch.mapPort(env.configFolder(), port);
-        window = std::make_unique<frmGORVIK>();
-        window->setMessageBoxes(&boxes);
-        if (load) {
-            window->Form_Load();
-            window->show();
-        }
+        if (load)
+            this->load();
+    }
+    // The window closes its port before the switch goes away.
+    ~Station() override { window.reset(); }
+
+    bool portOpen()
+    {
+        return fillOf(ui().shaComPort) != QGuiApplication::palette().color(QPalette::Button);
     }
 
-    Ui::frmGORVIK &ui() { return window->form(); }
-    GorvikState &state() { return window->state(); }
-    bool portOpen() { return fillOf(ui().shaComPort) != QGuiApplication::palette().color(QPalette::Button); }
-
-    TestEnvironment env;
     VirtualFootswitch footswitch;
-    RecordingMessageBoxes boxes;
-    std::unique_ptr<frmGORVIK> window;
 };
 
 // Cancels every connection dialog that opens.
@@ -162,8 +159,10 @@ void tst_Footswitch::pressAndReleaseKeyAndUnkey_data()
     QTest::addColumn<bool>("autoPtt");
     QTest::addColumn<QString>("keyed");
     QTest::addColumn<QString>("unkeyed");
+    // clang-format off
     QTest::newRow("command texts") << false << Keyed << Unkeyed;
     QTest::newRow("generic PTT") << true << "dbus SetRigPTT 1" << "dbus SetRigPTT 0";
+    // clang-format on
 }
 
 void tst_Footswitch::pressAndReleaseKeyAndUnkey()
@@ -229,10 +228,12 @@ void tst_Footswitch::openErrors_data()
     QTest::addColumn<QString>("portText");
     QTest::addColumn<QString>("message");
 
+    // clang-format off
     QTest::newRow("not a number") << "COM3" << "\"COM3\" is not a port number.";
     QTest::newRow("empty") << "" << "\"\" is not a port number.";
     QTest::newRow("beyond 16 bits") << "40000" << "\"40000\" is not a port number.";
     QTest::newRow("device does not exist") << "5" << "COM5: %1 does not exist.";
+    // clang-format on
 }
 
 void tst_Footswitch::openErrors()
@@ -308,7 +309,7 @@ void tst_Footswitch::openClearedInTcpModeKeepsTheSocket()
 
     s.ui().chkOpen->click();
     QVERIFY(!s.state().TCPConnected);
-    QCOMPARE(s.window->tcpLink().wsPTT().state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(s.window->commandLink().socket().state(), QAbstractSocket::ConnectedState);
     QVERIFY(!s.portOpen());
     QVERIFY(!s.window->tmrPTT().isActive());
     QCOMPARE(s.ui().lblConnect->text(), "TCP Disconnected - PORT3: CLOSED");
@@ -331,19 +332,13 @@ void tst_Footswitch::autoOpensAtStartAndClosesAtExit()
 void tst_Footswitch::failedAutoOpenClearsAuto()
 {
     // Port 9 names a device that does not exist.
-    TestEnvironment env;
-    env.writeSettings("AUTO=1\nCOMPORT=9\n");
-    RecordingMessageBoxes boxes;
-    frmGORVIK window;
-    window.setMessageBoxes(&boxes);
-    window.Form_Load();
-    QCOMPARE(boxes.criticals.size(), 1);
-    QVERIFY(boxes.criticals.first().startsWith("COM9: "));
-    QVERIFY(!window.form().chkAuto->isChecked());
-    QVERIFY(!window.form().chkOpen->isChecked());
-    window.close();
-    SettingsStore store(env.configFolder());
-    QCOMPARE(store.read("GORVIK", "Setup", "AUTO", "?"), "0");
+    WindowStation s("AUTO=1\nCOMPORT=9\n");
+    QCOMPARE(s.boxes.criticals.size(), 1);
+    QVERIFY(s.boxes.criticals.first().startsWith("COM9: "));
+    QVERIFY(!s.ui().chkAuto->isChecked());
+    QVERIFY(!s.ui().chkOpen->isChecked());
+    s.window->close();
+    QCOMPARE(s.stored("AUTO"), "0");
 }
 
 void tst_Footswitch::hangUpClosesThePortAndUnkeys()

@@ -2,7 +2,7 @@
 #include "RigsimProcess.h"
 #include "TestEnvironment.h"
 #include "VirtualFootswitch.h"
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +45,7 @@ void tst_Program::footswitchKeysTheRig_data()
     QTest::addColumn<QString>("keyed");
     QTest::addColumn<QString>("unkeyed");
 
+    // clang-format off
     QTest::newRow("TCP") << QByteArray("LINK=1\nTCPIP=127.0.0.1\n") << "tcp \"TX;\""
                          << "tcp \"RX;\"";
     QTest::newRow("automation, command texts")
@@ -52,6 +53,7 @@ void tst_Program::footswitchKeysTheRig_data()
         << "dbus SendRigCommand 43 0 0 0 \"RX;\"";
     QTest::newRow("automation, generic PTT")
         << QByteArray("LINK=0\nAUTOPTT=1\n") << "dbus SetRigPTT 1" << "dbus SetRigPTT 0";
+    // clang-format on
 }
 
 void tst_Program::footswitchKeysTheRig()

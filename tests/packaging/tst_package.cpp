@@ -55,7 +55,7 @@ QSet<QString> packageNames(const QString &relation)
 
 // Builds the Debian package from this build tree, as an operator or a release would, and
 // checks what it installs and what it asks the system for.
-class PackageTest : public QObject
+class tst_Package : public QObject
 {
     Q_OBJECT
 
@@ -87,7 +87,7 @@ private:
     QHash<QString, QString> m_fields;
 };
 
-void PackageTest::initTestCase()
+void tst_Package::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QString out = m_dir.filePath(QStringLiteral("out"));
@@ -133,17 +133,17 @@ void PackageTest::initTestCase()
         qPrintable(error));
 }
 
-QString PackageTest::rootPath(const QString &entry) const
+QString tst_Package::rootPath(const QString &entry) const
 {
     return QDir(m_root).filePath(entry);
 }
 
-QString PackageTest::field(const QString &name) const
+QString tst_Package::field(const QString &name) const
 {
     return m_fields.value(name);
 }
 
-void PackageTest::shipsExactlyTheInstalledFiles()
+void tst_Package::shipsExactlyTheInstalledFiles()
 {
     QSet<QString> expected = {
         QStringLiteral("./usr/bin/gorvik"),
@@ -169,28 +169,32 @@ void PackageTest::shipsExactlyTheInstalledFiles()
     QVERIFY2(extra.isEmpty(), qPrintable(QStringList(extra.values()).join(QLatin1Char(' '))));
 }
 
-void PackageTest::programsAreExecutable_data()
+void tst_Package::programsAreExecutable_data()
 {
     QTest::addColumn<QString>("entry");
+    // clang-format off
     QTest::newRow("program") << QStringLiteral("./usr/bin/gorvik");
     QTest::newRow("station simulator") << QStringLiteral("./usr/bin/rigsim");
+    // clang-format on
 }
 
-void PackageTest::programsAreExecutable()
+void tst_Package::programsAreExecutable()
 {
     QFETCH(QString, entry);
     QVERIFY2(m_entries.contains(entry), qPrintable(entry));
     QCOMPARE(m_entries.value(entry), QStringLiteral("-rwxr-xr-x"));
 }
 
-void PackageTest::iconsHaveTheirSize_data()
+void tst_Package::iconsHaveTheirSize_data()
 {
     QTest::addColumn<int>("size");
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        // clang-format off
         QTest::newRow(qPrintable(QStringLiteral("%1x%1").arg(size))) << size;
+    // clang-format on
 }
 
-void PackageTest::iconsHaveTheirSize()
+void tst_Package::iconsHaveTheirSize()
 {
     QFETCH(int, size);
     const QString path =
@@ -201,7 +205,7 @@ void PackageTest::iconsHaveTheirSize()
     QVERIFY(icon.hasAlphaChannel());
 }
 
-void PackageTest::menuEntryIsValid()
+void tst_Package::menuEntryIsValid()
 {
     QByteArray output;
     QString error;
@@ -213,7 +217,7 @@ void PackageTest::menuEntryIsValid()
     QVERIFY2(output.trimmed().isEmpty(), output.constData());
 }
 
-void PackageTest::menuEntryNamesShippedProgramAndIcon()
+void tst_Package::menuEntryNamesShippedProgramAndIcon()
 {
     QFile file(rootPath(QStringLiteral("usr/share/applications/gorvik.desktop")));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -234,7 +238,7 @@ void PackageTest::menuEntryNamesShippedProgramAndIcon()
         qPrintable(icon));
 }
 
-void PackageTest::controlField_data()
+void tst_Package::controlField_data()
 {
     QByteArray architecture;
     QString error;
@@ -244,6 +248,7 @@ void PackageTest::controlField_data()
 
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pattern");
+    // clang-format off
     QTest::newRow("package") << QStringLiteral("Package") << QStringLiteral("gorvik");
     QTest::newRow("version") << QStringLiteral("Version")
                              << QRegularExpression::escape(QStringLiteral(PROJECT_VERSION));
@@ -254,9 +259,10 @@ void PackageTest::controlField_data()
                                 << QStringLiteral(R"([^<>]*\S <[^<>@\s]+@[^<>@\s]+>)");
     QTest::newRow("description") << QStringLiteral("Description")
                                  << QStringLiteral(R"(\S.*\n \S(.|\n)*)");
+    // clang-format on
 }
 
-void PackageTest::controlField()
+void tst_Package::controlField()
 {
     QFETCH(QString, name);
     QFETCH(QString, pattern);
@@ -265,9 +271,10 @@ void PackageTest::controlField()
              qPrintable(QStringLiteral("%1: %2").arg(name, field(name))));
 }
 
-void PackageTest::dependsOnRuntimePackage_data()
+void tst_Package::dependsOnRuntimePackage_data()
 {
     QTest::addColumn<QString>("package");
+    // clang-format off
     QTest::newRow("Qt core") << QStringLiteral("libqt6core6");
     QTest::newRow("Qt GUI") << QStringLiteral("libqt6gui6");
     QTest::newRow("Qt widgets") << QStringLiteral("libqt6widgets6");
@@ -275,25 +282,28 @@ void PackageTest::dependsOnRuntimePackage_data()
     QTest::newRow("Qt serial port") << QStringLiteral("libqt6serialport6");
     QTest::newRow("Qt D-Bus") << QStringLiteral("libqt6dbus6");
     QTest::newRow("Qt platform plugins") << QStringLiteral("qt6-qpa-plugins");
+    // clang-format on
 }
 
-void PackageTest::dependsOnRuntimePackage()
+void tst_Package::dependsOnRuntimePackage()
 {
     QFETCH(QString, package);
     QVERIFY2(packageNames(field(QStringLiteral("Depends"))).contains(package),
              qPrintable(field(QStringLiteral("Depends"))));
 }
 
-void PackageTest::dependsCoverEveryLinkedLibrary_data()
+void tst_Package::dependsCoverEveryLinkedLibrary_data()
 {
     QTest::addColumn<QString>("entry");
+    // clang-format off
     QTest::newRow("program") << QStringLiteral("usr/bin/gorvik");
     QTest::newRow("station simulator") << QStringLiteral("usr/bin/rigsim");
+    // clang-format on
 }
 
 // A library the linker recorded but no package in Depends provides would be missing on a
 // machine that has only what the package asks for.
-void PackageTest::dependsCoverEveryLinkedLibrary()
+void tst_Package::dependsCoverEveryLinkedLibrary()
 {
     QFETCH(QString, entry);
     QByteArray output;
@@ -331,5 +341,5 @@ void PackageTest::dependsCoverEveryLinkedLibrary()
     }
 }
 
-QTEST_GUILESS_MAIN(PackageTest)
+QTEST_GUILESS_MAIN(tst_Package)
 #include "tst_package.moc"

@@ -1,6 +1,6 @@
 #include "ScopedEnvironment.h"
 #include "TestEnvironment.h"
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 #include "placement/CorvaneSettings.h"
 #include "placement/HelpPath.h"
 #include "placement/WinePath.h"
@@ -55,6 +55,7 @@ void tst_HelpPath::languageChoosesTheFile_data()
 
     const QString english = QStringLiteral("C:\\Program Files\\Corvane\\English.chm");
     const QString french = QStringLiteral("C:\\Program Files\\Corvane\\French.chm");
+    // clang-format off
     QTest::newRow("French") << QByteArray("[Preferences]\nLanguage=French\n") << french;
     QTest::newRow("Spanish (F)") << QByteArray("[Preferences]\nLanguage=Spanish (F)\n") << french;
     QTest::newRow("Spanish (E)") << QByteArray("[Preferences]\nLanguage=Spanish (E)\n") << english;
@@ -67,6 +68,7 @@ void tst_HelpPath::languageChoosesTheFile_data()
     QTest::newRow("French in another section")
         << QByteArray("[Setup]\nLanguage=French\n") << english;
     QTest::newRow("no settings file") << QByteArray() << english;
+    // clang-format on
 }
 
 void tst_HelpPath::languageChoosesTheFile()
@@ -80,6 +82,7 @@ void tst_HelpPath::installFolder_data()
     QTest::addColumn<QByteArray>("ostrelIni");
     QTest::addColumn<QString>("helpFile");
 
+    // clang-format off
     QTest::newRow("no settings file")
         << QByteArray() << QStringLiteral("C:\\Program Files\\Corvane\\English.chm");
     QTest::newRow("section without the key")
@@ -89,8 +92,10 @@ void tst_HelpPath::installFolder_data()
                                           << QStringLiteral("D:\\Radio\\Corvane\\English.chm");
     QTest::newRow("folder with a trailing backslash")
         << QByteArray("[Setup]\nAppPath=C:\\Program Files\\Corvane\\\nOther=1\n"
+                      // clang-format on
                       "[Preferences]\nLanguage=French\n")
         << QStringLiteral("C:\\Program Files\\Corvane\\\\French.chm");
+    // clang-format off
     QTest::newRow("folder with blanks around it")
         << QByteArray("[Setup]\r\nAppPath =  E:\\Corvane \r\n")
         << QStringLiteral("E:\\Corvane\\English.chm");
@@ -106,6 +111,7 @@ void tst_HelpPath::installFolder_data()
     QTest::newRow("the last of two lines counts")
         << QByteArray("[Setup]\nAppPath=C:\\Old\nAppPath=C:\\New\n")
         << QStringLiteral("C:\\New\\English.chm");
+    // clang-format on
 }
 
 void tst_HelpPath::installFolder()
@@ -122,6 +128,7 @@ void tst_HelpPath::windowsPathOnLinux_data()
     QTest::addColumn<bool>("isFile");
 
     const QString inDriveC = QStringLiteral("wine/dosdevices/c:/Program Files/Corvane/English.chm");
+    // clang-format off
     QTest::newRow("drive C") << QStringLiteral("C:\\Program Files\\Corvane\\English.chm")
                              << inDriveC << true;
     QTest::newRow("drive letter in lower case")
@@ -134,13 +141,16 @@ void tst_HelpPath::windowsPathOnLinux_data()
                              << QStringLiteral("wine/dosdevices/d:/Radio/French.chm") << true;
     QTest::newRow("missing file") << QStringLiteral("C:\\Program Files\\Corvane\\French.chm")
                                   << QStringLiteral(
+                                         // clang-format on
                                          "wine/dosdevices/c:/Program Files/Corvane/French.chm")
                                   << false;
+    // clang-format off
     QTest::newRow("drive that Wine does not have")
         << QStringLiteral("Q:\\Corvane\\English.chm")
         << QStringLiteral("wine/dosdevices/q:/Corvane/English.chm") << false;
     QTest::newRow("Linux path") << QStringLiteral("@/linux/corvane\\English.chm")
                                 << QStringLiteral("linux/corvane/English.chm") << true;
+    // clang-format on
 }
 
 void tst_HelpPath::windowsPathOnLinux()
@@ -173,10 +183,12 @@ void tst_HelpPath::winePrefix_data()
     // Relative to the home folder that the test sets, or absolute.
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("WINEPREFIX set")
         << true << QStringLiteral("/srv/wine-radio") << QStringLiteral("/srv/wine-radio");
     QTest::newRow("WINEPREFIX empty") << true << QString() << QStringLiteral(".wine");
     QTest::newRow("WINEPREFIX not set") << false << QString() << QStringLiteral(".wine");
+    // clang-format on
 }
 
 void tst_HelpPath::winePrefix()

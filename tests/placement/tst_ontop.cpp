@@ -2,10 +2,11 @@
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
 #include "VirtualDisplay.h"
+#include "WindowStation.h"
 #include "X11Probe.h"
-#include "app/Twips.h"
-#include "app/frmGORVIK.h"
+#include "core/Twips.h"
 #include "ui_frmGORVIK.h"
+#include "window/frmGORVIK.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -76,29 +77,14 @@ QPoint pixelsOf(float leftTwips, float topTwips)
                   Twips::toPixels(topTwips, screen->logicalDotsPerInchY()).value_or(-1));
 }
 
-// The main window in this process, loaded from [Setup] lines as at a start.
-class Station
+// The main window in this process, to be loaded from [Setup] lines as at a start.
+class Station : public WindowStation
 {
 public:
-    explicit Station(const QByteArray &setup)
-    {
-        env.writeConfigFile(QStringLiteral("GORVIK.ini"), "[Setup]\n" + setup);
-        window = std::make_unique<frmGORVIK>();
-        window->setMessageBoxes(&boxes);
-    }
-
-    void load()
-    {
-        window->Form_Load();
-        window->show();
-    }
+    explicit Station(const QByteArray &setup) : WindowStation(setup, LoadLater) {}
 
     Window id() const { return window->windowHandle()->winId(); }
-    QPushButton *chkOnTop() const { return window->form().chkOnTop; }
-
-    TestEnvironment env;
-    RecordingMessageBoxes boxes;
-    std::unique_ptr<frmGORVIK> window;
+    QPushButton *chkOnTop() const { return ui().chkOnTop; }
 };
 
 // Notes how the window first became visible.

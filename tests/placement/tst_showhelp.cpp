@@ -2,11 +2,11 @@
 #include "ScopedEnvironment.h"
 #include "StandInViewers.h"
 #include "TestEnvironment.h"
-#include "app/MessageBoxes.h"
-#include "app/SettingsStore.h"
-#include "app/frmGORVIK.h"
-#include "placement/basPTT.h"
+#include "core/SettingsStore.h"
+#include "placement/Help.h"
 #include "ui_frmGORVIK.h"
+#include "window/QtMessageBoxes.h"
+#include "window/frmGORVIK.h"
 
 #include <QApplication>
 #include <QDir>
@@ -151,13 +151,16 @@ void tst_ShowHelp::viewerOpensTheHelpFile_data()
     const QString topic = QStringLiteral("313");
     const QString c = QStringLiteral("-c");
 
+    // clang-format off
     QTest::newRow("defaults, xchm at the footswitch topic")
         << QByteArray() << QStringList{DefaultHelp} << both << "xchm"
         << QStringList{c, topic, DefaultHelpThroughWine};
     QTest::newRow("French") << QByteArray("[Preferences]\nLanguage=French\n")
                             << QStringList{DefaultHelp, frenchHelp} << both << "xchm"
                             << QStringList{c, topic,
+                                           // clang-format on
                                            "@/wine/dosdevices/c:/Program Files/Corvane/French.chm"};
+    // clang-format off
     QTest::newRow("desktop's viewer without xchm")
         << QByteArray() << QStringList{DefaultHelp} << QStringList{"xdg-open"} << "xdg-open"
         << QStringList{DefaultHelpThroughWine};
@@ -171,6 +174,7 @@ void tst_ShowHelp::viewerOpensTheHelpFile_data()
         << QByteArray("[Setup]\nAppPath=D:\\My Radio; Corvane\n")
         << QStringList{"drive_d/My Radio; Corvane/English.chm"} << both << "xchm"
         << QStringList{c, topic, "@/wine/dosdevices/d:/My Radio; Corvane/English.chm"};
+    // clang-format on
 }
 
 void tst_ShowHelp::viewerOpensTheHelpFile()
@@ -191,7 +195,7 @@ void tst_ShowHelp::viewerOpensTheHelpFile()
 
     SettingsStore store(station.env.configFolder());
     RecordingMessageBoxes boxes;
-    basPTT::ShowHelp(store, boxes);
+    Help::showHelp(store, boxes);
 
     QVERIFY(boxes.informations.isEmpty());
     QVERIFY(boxes.criticals.isEmpty());
@@ -210,7 +214,7 @@ void tst_ShowHelp::noViewerShowsNothing()
 
     SettingsStore store(station.env.configFolder());
     RecordingMessageBoxes boxes;
-    basPTT::ShowHelp(store, boxes);
+    Help::showHelp(store, boxes);
 
     QVERIFY(boxes.informations.isEmpty());
     QVERIFY(boxes.criticals.isEmpty());
@@ -222,6 +226,7 @@ void tst_ShowHelp::wiringInformationWithoutHelpFile_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("folders");
 
+    // clang-format off
     QTest::newRow("defaults, nothing installed") << QByteArray() << QStringList() << QStringList();
     QTest::newRow("folder in place of the file")
         << QByteArray() << QStringList() << QStringList{DefaultHelp};
@@ -233,6 +238,7 @@ void tst_ShowHelp::wiringInformationWithoutHelpFile_data()
     QTest::newRow("drive without a Wine link")
         << QByteArray("[Setup]\nAppPath=E:\\Corvane\n")
         << QStringList{"wine/drive_e/Corvane/English.chm"} << QStringList();
+    // clang-format on
 }
 
 void tst_ShowHelp::wiringInformationWithoutHelpFile()
@@ -251,7 +257,7 @@ void tst_ShowHelp::wiringInformationWithoutHelpFile()
 
     SettingsStore store(station.env.configFolder());
     RecordingMessageBoxes boxes;
-    basPTT::ShowHelp(store, boxes);
+    Help::showHelp(store, boxes);
 
     QCOMPARE(boxes.informations, QStringList{Wiring});
     QVERIFY(boxes.criticals.isEmpty());
@@ -260,8 +266,10 @@ void tst_ShowHelp::wiringInformationWithoutHelpFile()
 void tst_ShowHelp::wiringBox_data()
 {
     QTest::addColumn<QMessageBox::StandardButton>("button");
+    // clang-format off
     QTest::newRow("OK") << QMessageBox::Ok;
     QTest::newRow("Cancel") << QMessageBox::Cancel;
+    // clang-format on
 }
 
 void tst_ShowHelp::wiringBox()
@@ -273,7 +281,7 @@ void tst_ShowHelp::wiringBox()
     QtMessageBoxes boxes;
     BoxSeen seen;
     answerNextBox(button, &seen);
-    basPTT::ShowHelp(store, boxes);
+    Help::showHelp(store, boxes);
 
     QVERIFY(seen.seen);
     QCOMPARE(seen.text, Wiring);

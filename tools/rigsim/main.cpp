@@ -1,7 +1,7 @@
-#include "common/TerminationSignals.h"
 #include "RigsimLog.h"
 #include "TcpCommandPort.h"
 #include "VarnexService.h"
+#include "common/TerminationSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

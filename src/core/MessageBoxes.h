@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The program's message boxes, all titled "Gorvik". Tests put their own answers here.
+class MessageBoxes
+{
+public:
+    virtual ~MessageBoxes() = default;
+    // An error the operator must see: critical icon, OK.
+    virtual void critical(const QString &text) = 0;
+    // Information icon, OK and Cancel; either just closes it.
+    virtual void information(const QString &text) = 0;
+};

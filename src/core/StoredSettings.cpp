@@ -1,0 +1,86 @@
+#include "StoredSettings.h"
+
+#include "Conversions.h"
+#include "SettingsStore.h"
+
+#include <cmath>
+
+using namespace Conversions;
+
+namespace {
+
+QString readKey(SettingsStore &store, const QString &key, const QString &defaultText)
+{
+    return store.read(StoredSettingsKeys::Program, StoredSettingsKeys::SetupSection, key,
+                      defaultText);
+}
+
+qint16 readInt16(SettingsStore &store, const QString &key, qint16 fallback)
+{
+    const std::optional<qint16> value =
+        roundToInt16(numberOfText(readKey(store, key, decimalText(qint64(fallback)))));
+    return value.value_or(fallback);
+}
+
+float readSingle(SettingsStore &store, const QString &key)
+{
+    const float value = float(numberOfText(readKey(store, key, QStringLiteral("0"))));
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+bool readEqualsOne(SettingsStore &store, const QString &key)
+{
+    return numberOfText(readKey(store, key, QStringLiteral("0"))) == 1.0;
+}
+
+QString flagText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+StoredSettings readStoredSettings(SettingsStore &store)
+{
+    StoredSettings s;
+    s.ComPortNum = readInt16(store, QStringLiteral("COMPORT"), s.ComPortNum);
+    s.LinkMode = readInt16(store, QStringLiteral("LINK"), s.LinkMode);
+    // Only two links exist; anything else would leave no option selected.
+    if (s.LinkMode != 0 && s.LinkMode != 1)
+        s.LinkMode = 0;
+    s.TCPPort = readKey(store, QStringLiteral("TCPPORT"), s.TCPPort);
+    s.TCPHost = readKey(store, QStringLiteral("TCPIP"), s.TCPHost);
+    s.AutoOpen = readInt16(store, QStringLiteral("AUTO"), s.AutoOpen);
+    s.MacroRx = readKey(store, QStringLiteral("MACRORX"), s.MacroRx);
+    s.MacroTx = readKey(store, QStringLiteral("MACROTX"), s.MacroTx);
+    s.AutoPtt = readEqualsOne(store, QStringLiteral("AUTOPTT"));
+    s.StaysOnTop = readEqualsOne(store, QStringLiteral("ONTOP"));
+    s.Top = readSingle(store, QStringLiteral("TOP"));
+    s.Left = readSingle(store, QStringLiteral("LEFT"));
+    return s;
+}
+
+QList<SettingWrite> settingsToWrite(const SettingsSnapshot &s)
+{
+    // AUTOPTT goes before the command texts, unlike the reading order.
+    return {
+        {QStringLiteral("COMPORT"), trimSpaces(s.comPortText)},
+        {QStringLiteral("LINK"), s.oleSelected ? QStringLiteral("0") : QStringLiteral("1")},
+        {QStringLiteral("TCPPORT"), trimSpaces(s.portText)},
+        {QStringLiteral("TCPIP"), trimSpaces(s.ipText)},
+        {QStringLiteral("AUTO"), flagText(s.autoChecked)},
+        {QStringLiteral("AUTOPTT"), flagText(s.autoPttChecked)},
+        {QStringLiteral("MACRORX"), trimSpaces(s.rxText)},
+        {QStringLiteral("MACROTX"), trimSpaces(s.txText)},
+        {QStringLiteral("ONTOP"), flagText(s.onTopChecked)},
+        {QStringLiteral("TOP"), decimalText(s.windowTop)},
+        {QStringLiteral("LEFT"), decimalText(s.windowLeft)},
+    };
+}
+
+void writeStoredSettings(SettingsStore &store, const SettingsSnapshot &snapshot)
+{
+    for (const SettingWrite &write : settingsToWrite(snapshot))
+        store.write(StoredSettingsKeys::Program, StoredSettingsKeys::SetupSection, write.key,
+                    write.text);
+}

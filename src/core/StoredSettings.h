@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class SettingsStore;
+
+namespace StoredSettingsKeys {
+inline const QString Program = QStringLiteral("GORVIK");
+inline const QString SetupSection = QStringLiteral("Setup");
+} // namespace StoredSettingsKeys
+
+// The operator's settings as the load applies them. A stored value that the window
+// cannot hold falls back to its key's default instead of stopping the start.
+struct StoredSettings
+{
+    qint16 ComPortNum = 1;
+    qint16 LinkMode = 0;
+    QString TCPPort = QStringLiteral("9200");
+    QString TCPHost = QStringLiteral("127.0.0.1");
+    qint16 AutoOpen = 0;
+    QString MacroRx = QStringLiteral("RX;");
+    QString MacroTx = QStringLiteral("TX;");
+    bool AutoPtt = false;
+    bool StaysOnTop = false;
+    // Outer top-left corner in twips.
+    float Top = 0;
+    float Left = 0;
+};
+
+StoredSettings readStoredSettings(SettingsStore &store);
+
+// What the save takes from the window at unload, as the controls hold it.
+struct SettingsSnapshot
+{
+    QString comPortText;
+    bool oleSelected = true;
+    QString portText;
+    QString ipText;
+    bool autoChecked = false;
+    bool autoPttChecked = false;
+    QString rxText;
+    QString txText;
+    bool onTopChecked = false;
+    // Outer top-left corner in twips.
+    float windowTop = 0;
+    float windowLeft = 0;
+};
+
+struct SettingWrite
+{
+    QString key;
+    QString text;
+};
+
+// The eleven keys and texts, in the order they are written.
+QList<SettingWrite> settingsToWrite(const SettingsSnapshot &snapshot);
+
+// Queues the eleven writes; the caller syncs the store.
+void writeStoredSettings(SettingsStore &store, const SettingsSnapshot &snapshot);

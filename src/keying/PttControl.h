@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Keys and unkeys the rig on the chosen link. The footswitch holds one; the dispatch is
+// the real thing.
+class PttControl
+{
+public:
+    virtual ~PttControl() = default;
+    // True once the rig was told; on a link error nothing changes and error says why.
+    virtual bool setPtt(bool keyed, QString &error) = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace OnTop {
+
+// Puts the window into (true) or out of (false) the always-on-top band, on top of the
+// windows of its band, where it stands and at its size; shown, and not activated.
+void setOnTop(QWidget &window, bool stayOnTop);
+
+} // namespace OnTop

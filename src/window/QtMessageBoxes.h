@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/MessageBoxes.h"
+
+class QWidget;
+
+// The boxes as the operator sees them: modal, over the main window.
+class QtMessageBoxes : public MessageBoxes
+{
+public:
+    explicit QtMessageBoxes(QWidget *parent = nullptr) : m_parent(parent) {}
+    void critical(const QString &text) override;
+    void information(const QString &text) override;
+
+private:
+    QWidget *m_parent;
+};

@@ -1,0 +1,405 @@
+#include "frmGORVIK.h"
+
+#include "QtMessageBoxes.h"
+#include "StatusRefresh.h"
+#include "TcpConnectUi.h"
+#include "core/Colours.h"
+#include "core/Conversions.h"
+#include "core/StoredSettings.h"
+#include "core/Twips.h"
+#include "footswitch/PortNames.h"
+#include "footswitch/SerialPortLine.h"
+#include "keying/TcpConnector.h"
+#include "placement/Help.h"
+#include "placement/OnTop.h"
+#include "ui_frmGORVIK.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <limits>
+
+using namespace Conversions;
+
+// The icons live in a static library, whose resources are not registered on their own.
+static void initResources()
+{
+    Q_INIT_RESOURCE(gorvik);
+}
+
+namespace {
+
+// &H00BBGGRR, or a system colour when the high bit is set (only the button face is used).
+QColor toQColor(quint32 colour, const QPalette &palette)
+{
+    if (colour & 0x80000000u)
+        return palette.color(QPalette::Button);
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+void paint(QWidget *widget, quint32 colour)
+{
+    const QColor wanted = toQColor(colour, QGuiApplication::palette());
+    QPalette palette = widget->palette();
+    if (palette.color(QPalette::Window) == wanted)
+        return;
+    palette.setColor(QPalette::Window, wanted);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+frmGORVIK::frmGORVIK(QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::frmGORVIK>()), m_tcp(m_state),
+      m_dispatch(m_state, *this, m_automation, m_tcp),
+      m_ownBoxes(std::make_unique<QtMessageBoxes>(this)), m_boxes(m_ownBoxes.get())
+{
+    initResources();
+    m_ui->setupUi(this);
+    m_txtMacro = {m_ui->txtMacro_0, m_ui->txtMacro_1};
+    m_optTRX = {m_ui->optTRX_0, m_ui->optTRX_1};
+    m_connectUi =
+        std::make_unique<TcpConnectUi>(m_state, m_pointer, *m_ui->txtIP, *m_ui->txtPort, this);
+    m_connector = std::make_unique<TcpConnector>(m_state, m_tcp, m_systemClock, *m_connectUi);
+    m_serial = std::make_unique<SerialPortLine>(
+        [this](qint16 port) { return PortNames::deviceFor(m_store, port); });
+    m_footswitch = std::make_unique<Footswitch>(m_state, *m_serial, m_dispatch, *m_connector,
+                                                static_cast<FootswitchPanel &>(*this));
+    m_serial->setHangUpHandler([this] { m_footswitch->portHungUp(); });
+
+    // A fixed border with minimise and close but no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+
+    for (QLineEdit *box :
+         {m_ui->txtComPort, m_ui->txtPort, m_ui->txtIP, m_ui->txtMacro_0, m_ui->txtMacro_1})
+        box->setMaxLength(std::numeric_limits<int>::max());
+    paint(m_ui->shaComPort, Colours::ButtonFace);
+    paint(m_ui->shaPTT, Colours::ButtonFace);
+    paint(m_ui->lblConnect, Colours::LightGrey);
+
+    m_tmrPTT.setObjectName(QStringLiteral("tmrPTT"));
+    m_tmrPTT.setInterval(100);
+
+    connect(m_ui->cmdPTT, &QPushButton::clicked, this, &frmGORVIK::cmdPTT_Click);
+    for (int index = 0; index < int(m_optTRX.size()); ++index) {
+        connect(m_optTRX[index], &QRadioButton::toggled, this, [this, index](bool checked) {
+            if (checked)
+                optTRX_Click(index);
+        });
+    }
+    connect(m_ui->chkAUTOPTT, &QCheckBox::toggled, this, &frmGORVIK::chkAUTOPTT_Click);
+    connect(m_ui->cmdExit, &QPushButton::clicked, this, &frmGORVIK::cmdExit_Click);
+    connect(m_ui->cmdHelp, &QPushButton::clicked, this, &frmGORVIK::cmdHelp_Click);
+    connect(m_ui->chkOnTop, &QPushButton::toggled, this, &frmGORVIK::chkOnTop_Click);
+    connect(m_ui->chkOpen, &QPushButton::toggled, this, &frmGORVIK::chkOpen_Click);
+    connect(&m_tmrPTT, &QTimer::timeout, this, &frmGORVIK::tmrPTT_Timer);
+    connect(m_ui->txtComPort, &QLineEdit::textChanged, this, &frmGORVIK::txtComPort_Change);
+    connect(m_ui->txtIP, &QLineEdit::textChanged, this, &frmGORVIK::txtIP_Change);
+    connect(m_ui->txtPort, &QLineEdit::textChanged, this, &frmGORVIK::txtPort_Change);
+}
+
+frmGORVIK::~frmGORVIK() = default;
+
+void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
+{
+    m_boxes = boxes ? boxes : m_ownBoxes.get();
+}
+
+void frmGORVIK::setClock(Clock *clock)
+{
+    m_connector->setClock(clock ? *clock : m_systemClock);
+}
+
+void frmGORVIK::Form_Load()
+{
+    if (!m_instanceLock.tryAcquire())
+        return;
+    m_loaded = true;
+    m_state.Loading = true;
+
+    const StoredSettings stored = readStoredSettings(m_store);
+    m_state.ComPortNum = stored.ComPortNum;
+    m_ui->txtComPort->setText(decimalText(qint64(m_state.ComPortNum)));
+
+    m_state.LinkMode = stored.LinkMode;
+    m_optTRX[m_state.LinkMode]->setChecked(true);
+
+    m_state.TCPPort = stored.TCPPort;
+    m_state.TCPHost = stored.TCPHost;
+    m_ui->txtPort->setText(trimSpaces(m_state.TCPPort));
+    m_ui->txtIP->setText(trimSpaces(m_state.TCPHost));
+
+    m_state.AutoOpen = stored.AutoOpen;
+    if (m_state.AutoOpen == 1)
+        m_ui->chkAuto->setChecked(true);
+
+    m_txtMacro[0]->setText(stored.MacroRx);
+    m_txtMacro[1]->setText(stored.MacroTx);
+    m_ui->chkAUTOPTT->setChecked(stored.AutoPtt);
+    m_ui->chkOnTop->setChecked(stored.StaysOnTop);
+    placeWindow(stored.Top, stored.Left);
+
+    // A missing service is no reason to refuse the start: the first PTT change on the
+    // automation link tries again and reports what it finds then.
+    QString ignored;
+    m_automation.create(ignored);
+
+    if (m_state.AutoOpen == 1)
+        m_ui->chkOpen->setChecked(true);
+    refreshStatus();
+    m_state.Loading = false;
+}
+
+void frmGORVIK::placeWindow(float topTwips, float leftTwips)
+{
+    // A position no window system can take falls back to the screen's edge.
+    const int topPixels = Twips::toPixels(topTwips, dotsPerInch(Qt::Vertical)).value_or(0);
+    move(pos().x(), topPixels);
+    const int leftPixels = Twips::toPixels(leftTwips, dotsPerInch(Qt::Horizontal)).value_or(0);
+    move(leftPixels, pos().y());
+}
+
+double frmGORVIK::dotsPerInch(Qt::Orientation orientation) const
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return 96.0;
+    return orientation == Qt::Horizontal ? screen->logicalDotsPerInchX()
+                                         : screen->logicalDotsPerInchY();
+}
+
+void frmGORVIK::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmGORVIK::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+
+    // Never leave the transmitter keyed: unkey while the link is still up.
+    if (m_state.PTTState) {
+        QString error;
+        if (!m_dispatch.setPtt(false, error))
+            qWarning("Gorvik: could not unkey the rig at exit: %s", qUtf8Printable(error));
+    }
+
+    m_ui->chkOpen->setChecked(false);
+    chkOpen_Click();
+
+    // A second instance holds none of the stored values: saving would wipe them.
+    if (m_loaded)
+        saveSettings();
+}
+
+void frmGORVIK::saveSettings()
+{
+    SettingsSnapshot snapshot;
+    snapshot.comPortText = m_ui->txtComPort->text();
+    snapshot.oleSelected = m_optTRX[0]->isChecked();
+    snapshot.portText = m_ui->txtPort->text();
+    snapshot.ipText = m_ui->txtIP->text();
+    snapshot.autoChecked = m_ui->chkAuto->isChecked();
+    snapshot.autoPttChecked = m_ui->chkAUTOPTT->isChecked();
+    snapshot.rxText = m_txtMacro[0]->text();
+    snapshot.txText = m_txtMacro[1]->text();
+    snapshot.onTopChecked = m_ui->chkOnTop->isChecked();
+    snapshot.windowTop = Twips::fromPixels(pos().y(), dotsPerInch(Qt::Vertical));
+    snapshot.windowLeft = Twips::fromPixels(pos().x(), dotsPerInch(Qt::Horizontal));
+    writeStoredSettings(m_store, snapshot);
+
+    QString error;
+    if (!m_store.sync(&error))
+        qWarning("Gorvik: the settings were not saved: %s", qUtf8Printable(error));
+}
+
+void frmGORVIK::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // A focused command button takes Enter itself; anywhere else it means PTT.
+        auto *button = qobject_cast<QPushButton *>(focusWidget());
+        if (button && !button->isCheckable() && button->isEnabled())
+            button->click();
+        else if (m_ui->cmdPTT->isEnabled())
+            m_ui->cmdPTT->click();
+        return;
+    }
+    case Qt::Key_Escape:
+        m_ui->cmdExit->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void frmGORVIK::refreshStatus()
+{
+    StatusInputs in;
+    in.openChecked = m_ui->chkOpen->isChecked();
+    in.link = m_state.LinkMode;
+    in.tcpOptionSelected = m_optTRX[1]->isChecked();
+    in.autoPttChecked = m_ui->chkAUTOPTT->isChecked();
+    in.linkConnected = m_state.TCPConnected;
+    in.portOpen = m_serial->isOpen();
+    in.pttFromButton = m_state.ManualPTT;
+    in.serverHost = m_state.TCPHost;
+    in.serverPort = m_state.TCPPort;
+    in.portNumber = m_state.ComPortNum;
+    const StatusView view = computeStatus(in);
+
+    m_ui->txtComPort->setEnabled(view.txtComPortEnabled);
+    m_ui->txtPort->setEnabled(view.txtPortEnabled);
+    m_ui->txtIP->setEnabled(view.txtIPEnabled);
+    m_optTRX[0]->setEnabled(view.optOleEnabled);
+    m_optTRX[1]->setEnabled(view.optTcpEnabled);
+    if (view.setsLinkControls) {
+        m_ui->chkAUTOPTT->setEnabled(view.chkAUTOPTTEnabled);
+        m_txtMacro[0]->setEnabled(view.txtMacroEnabled);
+        m_txtMacro[1]->setEnabled(view.txtMacroEnabled);
+    }
+    paint(m_ui->shaComPort, view.portIndicator);
+    m_ui->lblConnect->setText(view.caption);
+}
+
+void frmGORVIK::setPttOrReport(bool keyed, bool stateBefore)
+{
+    QString error;
+    if (!m_dispatch.setPtt(keyed, error)) {
+        m_state.PTTState = stateBefore;
+        m_boxes->critical(error);
+    }
+}
+
+void frmGORVIK::cmdPTT_Click()
+{
+    // Without a connection the button has nothing to key.
+    if (m_state.LinkMode == LINK_TCP && !m_state.TCPConnected)
+        return;
+    m_state.ManualPTT = true;
+    const bool before = m_state.PTTState;
+    m_state.PTTState = !m_state.PTTState;
+    setPttOrReport(m_state.PTTState, before);
+    refreshStatus();
+}
+
+void frmGORVIK::optTRX_Click(int index)
+{
+    if (m_state.Loading)
+        return;
+    m_state.LinkMode = qint16(index);
+    const bool before = m_state.PTTState;
+    m_state.PTTState = false;
+    setPttOrReport(false, before);
+    refreshStatus();
+}
+
+void frmGORVIK::chkAUTOPTT_Click()
+{
+    if (!m_state.Loading)
+        refreshStatus();
+}
+
+void frmGORVIK::cmdExit_Click()
+{
+    close();
+}
+
+void frmGORVIK::cmdHelp_Click()
+{
+    Help::showHelp(m_store, *m_boxes);
+}
+
+void frmGORVIK::chkOnTop_Click()
+{
+    OnTop::setOnTop(*this, m_ui->chkOnTop->isChecked());
+}
+
+void frmGORVIK::chkOpen_Click()
+{
+    m_footswitch->toggleOpen();
+}
+
+void frmGORVIK::tmrPTT_Timer()
+{
+    m_footswitch->pollOnce();
+}
+
+void frmGORVIK::txtComPort_Change()
+{
+    // A number beyond 16 bits cannot be a port; the status keeps the last one.
+    const std::optional<qint16> number = roundToInt16(numberOfText(m_ui->txtComPort->text()));
+    if (number)
+        m_state.ComPortNum = *number;
+}
+
+void frmGORVIK::txtIP_Change()
+{
+    m_state.TCPHost = trimSpaces(m_ui->txtIP->text());
+}
+
+void frmGORVIK::txtPort_Change()
+{
+    m_state.TCPPort = trimSpaces(m_ui->txtPort->text());
+}
+
+bool frmGORVIK::autoPttChecked() const
+{
+    return m_ui->chkAUTOPTT->isChecked();
+}
+
+QString frmGORVIK::macroText(int index) const
+{
+    return m_txtMacro[index]->text();
+}
+
+void frmGORVIK::setPttIndicator(quint32 colour)
+{
+    paint(m_ui->shaPTT, colour);
+}
+
+void frmGORVIK::setStatusLine(const QString &text)
+{
+    m_ui->lblConnect->setText(text);
+}
+
+bool frmGORVIK::openChecked() const
+{
+    return m_ui->chkOpen->isChecked();
+}
+
+void frmGORVIK::setOpenChecked(bool checked)
+{
+    m_ui->chkOpen->setChecked(checked);
+}
+
+void frmGORVIK::setAutoChecked(bool checked)
+{
+    m_ui->chkAuto->setChecked(checked);
+}
+
+QString frmGORVIK::comPortText() const
+{
+    return m_ui->txtComPort->text();
+}
+
+void frmGORVIK::setPollRunning(bool running)
+{
+    if (running)
+        m_tmrPTT.start();
+    else
+        m_tmrPTT.stop();
+}
+
+void frmGORVIK::showError(const QString &text)
+{
+    m_boxes->critical(text);
+}

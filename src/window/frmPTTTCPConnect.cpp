@@ -1,0 +1,95 @@
+#include "frmPTTTCPConnect.h"
+
+#include "core/BusyPointer.h"
+#include "core/Conversions.h"
+#include "core/GorvikState.h"
+#include "ui_frmPTTTCPConnect.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+using Conversions::trimSpaces;
+
+frmPTTTCPConnect::frmPTTTCPConnect(GorvikState &state, BusyPointer &pointer, QLineEdit &mainHost,
+                                   QLineEdit &mainPort, QWidget *transientFor)
+    : m_ui(std::make_unique<Ui::frmPTTTCPConnect>()), m_state(state), m_pointer(pointer),
+      m_mainHost(mainHost), m_mainPort(mainPort), m_transientFor(transientFor)
+{
+    m_ui->setupUi(this);
+    // A fixed dialog frame: the close box, no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+    setWindowModality(Qt::ApplicationModal);
+    connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmPTTTCPConnect::cmdOK_Click);
+    connect(m_ui->cmdCancel, &QPushButton::clicked, this, &frmPTTTCPConnect::cmdCancel_Click);
+    Form_Load();
+}
+
+frmPTTTCPConnect::~frmPTTTCPConnect() = default;
+
+void frmPTTTCPConnect::Form_Load()
+{
+    m_pointer.set(false);
+    m_ui->lblConnect->setText(QStringLiteral("Unable to connect ") + m_state.TCPHost +
+                              QLatin1Char(':') + m_state.TCPPort + QLatin1Char('\n') +
+                              QStringLiteral("Make sure of your settings and click OK to "
+                                             "resume or Cancel to abort"));
+    m_ui->txtIP_0->setText(m_state.TCPHost);
+    m_ui->txtIP_1->setText(m_state.TCPPort);
+}
+
+void frmPTTTCPConnect::showEvent(QShowEvent *event)
+{
+    // Window managers keep a transient dialog out of the task bar.
+    if (m_transientFor && windowHandle())
+        windowHandle()->setTransientParent(m_transientFor->windowHandle());
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+    m_ui->cmdOK->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPTTTCPConnect::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_ui->cmdCancel->click();
+        return;
+    }
+    // No button is the default: Enter clicks a focused button and nothing else.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmPTTTCPConnect::cmdOK_Click()
+{
+    m_state.RetryConnect = true;
+    m_state.TCPHost = trimSpaces(m_ui->txtIP_0->text());
+    m_state.TCPPort = trimSpaces(m_ui->txtIP_1->text());
+    m_mainHost.setText(m_state.TCPHost);
+    m_mainPort.setText(m_state.TCPPort);
+    accept();
+}
+
+void frmPTTTCPConnect::cmdCancel_Click()
+{
+    m_state.RetryConnect = false;
+    reject();
+}
+
+void frmPTTTCPConnect::done(int result)
+{
+    // The connect resumes next and waits again, or ends and resets the pointer itself.
+    m_pointer.set(true);
+    QDialog::done(result);
+}

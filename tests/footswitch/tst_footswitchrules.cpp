@@ -1,0 +1,357 @@
+#include "core/GorvikState.h"
+#include "footswitch/Footswitch.h"
+#include "footswitch/SerialLine.h"
+#include "keying/LinkOpener.h"
+#include "keying/PttControl.h"
+
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+// The serial line where no hardware exists: a switch position and an open flag.
+struct FakeLine : SerialLine
+{
+    bool opened = false;
+    bool pressed = false;
+    bool readFails = false;
+    QString openFailure;
+    QList<qint16> opens;
+    int closes = 0;
+
+    bool open(qint16 port, QString &error) override
+    {
+        opens << port;
+        if (!openFailure.isEmpty()) {
+            error = openFailure;
+            return false;
+        }
+        opened = true;
+        return true;
+    }
+    bool close(QString &) override
+    {
+        ++closes;
+        opened = false;
+        return true;
+    }
+    bool isOpen() const override { return opened; }
+    bool readDsr(bool &asserted, QString &error) override
+    {
+        if (readFails) {
+            error = QStringLiteral("read failed");
+            return false;
+        }
+        asserted = pressed;
+        return true;
+    }
+    void setHangUpHandler(std::function<void()>) override {}
+};
+
+// The window, the dispatch and the TCP connector as the toggle sees them; setting OPEN
+// runs the handler again, as a check box's toggled signal does.
+struct FakePanel : FootswitchPanel, PttControl, LinkOpener
+{
+    GorvikState &state;
+    Footswitch *footswitch = nullptr;
+    bool open = false;
+    bool autoChecked = true;
+    QString comPort = QStringLiteral("1");
+    QStringList statusLines;
+    int refreshes = 0;
+    bool pollRunning = false;
+    QStringList errors;
+    bool tcpFails = false;
+    int tcpConnects = 0;
+    int closeReports = 0;
+    QList<bool> pttChanges;
+    bool pttFails = false;
+
+    explicit FakePanel(GorvikState &s) : state(s) {}
+    bool openChecked() const override { return open; }
+    void setOpenChecked(bool checked) override
+    {
+        if (checked == open)
+            return;
+        open = checked;
+        footswitch->toggleOpen();
+    }
+    void setAutoChecked(bool checked) override { autoChecked = checked; }
+    QString comPortText() const override { return comPort; }
+    void setStatusLine(const QString &text) override { statusLines << text; }
+    void refreshStatus() override { ++refreshes; }
+    void setPollRunning(bool running) override { pollRunning = running; }
+    void showError(const QString &text) override { errors << text; }
+    bool connect(QString &error) override
+    {
+        ++tcpConnects;
+        error = tcpFails ? QStringLiteral("TCP ERROR - HOST = h PORT = 1") : QString();
+        state.TCPConnected = !tcpFails;
+        return !tcpFails;
+    }
+    void markDisconnected() override
+    {
+        ++closeReports;
+        state.TCPConnected = false;
+    }
+    bool setPtt(bool keyed, QString &error) override
+    {
+        pttChanges << keyed;
+        if (pttFails) {
+            error = QStringLiteral("rig not responding");
+            return false;
+        }
+        state.PTTState = keyed;
+        return true;
+    }
+};
+
+struct Rig
+{
+    GorvikState state;
+    FakeLine line;
+    FakePanel panel{state};
+    Footswitch footswitch{state, line, panel, panel, panel};
+
+    Rig() { panel.footswitch = &footswitch; }
+
+    void pressOpen()
+    {
+        panel.open = true;
+        footswitch.toggleOpen();
+    }
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            footswitch.pollOnce();
+    }
+};
+
+} // namespace
+
+class tst_FootswitchRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void switchHeldWhenOpenedKeysOnce();
+    void pressAndRelease();
+    void pttButtonHoldsTheSwitchOff();
+    void pttButtonPressedTwice();
+    void pollErrorsAreRetriedAndStillRefresh();
+    void nestedRunChangesNothing();
+    void tcpFailureLeavesThePortAlone();
+    void tcpClearedDropsTheFlag();
+    void portTextConversion_data();
+    void portTextConversion();
+    void openFailureRecovers();
+    void closeClosesAndStopsThePoll();
+    void hangUpReleasesAKeyedRig();
+};
+
+void tst_FootswitchRules::switchHeldWhenOpenedKeysOnce()
+{
+    Rig rig;
+    rig.line.pressed = true;
+    rig.pressOpen();
+    QVERIFY(rig.panel.pollRunning);
+    rig.ticks(10);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true}));
+    QCOMPARE(rig.panel.refreshes, 11);
+}
+
+void tst_FootswitchRules::pressAndRelease()
+{
+    Rig rig;
+    rig.pressOpen();
+    rig.ticks(2);
+    rig.line.pressed = true;
+    rig.ticks(3);
+    rig.line.pressed = false;
+    rig.ticks(3);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false}));
+}
+
+void tst_FootswitchRules::pttButtonHoldsTheSwitchOff()
+{
+    Rig rig;
+    rig.pressOpen();
+    // The PTT button keyed the rig while the switch is up.
+    rig.state.ManualPTT = true;
+    rig.state.PTTState = true;
+    rig.ticks(3);
+    QVERIFY(rig.state.ManualPTT);
+    rig.line.pressed = true;
+    rig.ticks(1);
+    QVERIFY(!rig.state.ManualPTT);
+    QVERIFY(rig.panel.pttChanges.isEmpty());
+    rig.ticks(2);
+    QVERIFY(rig.panel.pttChanges.isEmpty());
+    rig.line.pressed = false;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({false}));
+}
+
+void tst_FootswitchRules::pttButtonPressedTwice()
+{
+    Rig rig;
+    rig.pressOpen();
+    rig.state.ManualPTT = true;
+    rig.state.PTTState = false;
+    rig.ticks(1);
+    QVERIFY(!rig.state.ManualPTT);
+    QVERIFY(rig.panel.pttChanges.isEmpty());
+}
+
+void tst_FootswitchRules::pollErrorsAreRetriedAndStillRefresh()
+{
+    Rig rig;
+    rig.pressOpen();
+    const int before = rig.panel.refreshes;
+    rig.line.readFails = true;
+    rig.ticks(2);
+    QCOMPARE(rig.panel.refreshes, before + 2);
+
+    rig.line.readFails = false;
+    rig.line.pressed = true;
+    rig.panel.pttFails = true;
+    rig.ticks(3);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, true, true}));
+    QVERIFY(!rig.state.PTTState);
+    QVERIFY(rig.panel.errors.isEmpty());
+    rig.panel.pttFails = false;
+    rig.ticks(2);
+    QCOMPARE(rig.panel.pttChanges.size(), 4);
+    QVERIFY(rig.state.PTTState);
+}
+
+void tst_FootswitchRules::nestedRunChangesNothing()
+{
+    Rig rig;
+    rig.state.OpenBusy = true;
+    rig.state.ManualPTT = true;
+    rig.panel.open = true;
+    rig.footswitch.toggleOpen();
+    QCOMPARE(rig.panel.refreshes, 0);
+    QVERIFY(!rig.panel.pollRunning);
+    QVERIFY(rig.state.ManualPTT);
+    QVERIFY(rig.line.opens.isEmpty());
+}
+
+void tst_FootswitchRules::tcpFailureLeavesThePortAlone()
+{
+    Rig rig;
+    rig.state.LinkMode = LINK_TCP;
+    rig.panel.tcpFails = true;
+    rig.pressOpen();
+    QCOMPARE(rig.panel.errors, QStringList({"TCP ERROR - HOST = h PORT = 1"}));
+    QVERIFY(!rig.panel.open);
+    QVERIFY(!rig.panel.autoChecked);
+    QVERIFY(rig.line.opens.isEmpty());
+    QVERIFY(!rig.panel.pollRunning);
+    QVERIFY(!rig.state.OpenBusy);
+}
+
+void tst_FootswitchRules::tcpClearedDropsTheFlag()
+{
+    Rig rig;
+    rig.state.LinkMode = LINK_TCP;
+    rig.panel.tcpFails = false;
+    rig.pressOpen();
+    QVERIFY(rig.state.TCPConnected);
+    QVERIFY(rig.line.opened);
+    rig.state.ManualPTT = true;
+    rig.panel.setOpenChecked(false);
+    QVERIFY(!rig.state.TCPConnected);
+    QCOMPARE(rig.panel.statusLines, QStringList({"Disconnected"}));
+    QCOMPARE(rig.line.closes, 1);
+    QVERIFY(!rig.panel.pollRunning);
+    QVERIFY(!rig.state.ManualPTT);
+}
+
+void tst_FootswitchRules::portTextConversion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("port");
+    const int refused = std::numeric_limits<int>::min();
+
+    // clang-format off
+    QTest::newRow("plain") << "3" << 3;
+    QTest::newRow("blanks around") << "  3 " << 3;
+    QTest::newRow("half to even") << "2.5" << 2;
+    QTest::newRow("half up to even") << "3.5" << 4;
+    QTest::newRow("hexadecimal") << "&H1F" << 31;
+    QTest::newRow("negative") << "-2" << -2;
+    QTest::newRow("letters") << "COM3" << refused;
+    QTest::newRow("trailing letters") << "3x" << refused;
+    QTest::newRow("empty") << "" << refused;
+    QTest::newRow("blank inside") << "1 2" << refused;
+    QTest::newRow("beyond 16 bits") << "32768" << refused;
+    QTest::newRow("far beyond") << "1e400" << refused;
+    // clang-format on
+}
+
+void tst_FootswitchRules::portTextConversion()
+{
+    QFETCH(QString, text);
+    QFETCH(int, port);
+    Rig rig;
+    rig.panel.comPort = text;
+    rig.pressOpen();
+    if (port == std::numeric_limits<int>::min()) {
+        QCOMPARE(rig.panel.errors,
+                 QStringList({QStringLiteral("\"%1\" is not a port number.").arg(text)}));
+        QVERIFY(rig.line.opens.isEmpty());
+        QVERIFY(!rig.panel.open);
+    } else {
+        QCOMPARE(rig.line.opens, QList<qint16>({qint16(port)}));
+        QVERIFY(rig.panel.errors.isEmpty());
+    }
+}
+
+void tst_FootswitchRules::openFailureRecovers()
+{
+    Rig rig;
+    rig.state.TCPConnected = true;
+    rig.state.ManualPTT = true;
+    rig.line.openFailure = QStringLiteral("COM1: /dev/x does not exist.");
+    rig.pressOpen();
+    QCOMPARE(rig.panel.errors, QStringList({"COM1: /dev/x does not exist."}));
+    QVERIFY(!rig.state.TCPConnected);
+    QVERIFY(!rig.panel.open);
+    QVERIFY(!rig.panel.autoChecked);
+    QVERIFY(!rig.panel.pollRunning);
+    QVERIFY(!rig.state.ManualPTT);
+    QCOMPARE(rig.line.closes, 0);
+    QCOMPARE(rig.panel.refreshes, 1);
+}
+
+void tst_FootswitchRules::closeClosesAndStopsThePoll()
+{
+    Rig rig;
+    rig.pressOpen();
+    rig.panel.setOpenChecked(false);
+    QCOMPARE(rig.line.closes, 1);
+    QVERIFY(!rig.panel.pollRunning);
+    // The exit runs the handler once more: nothing is left to close.
+    rig.footswitch.toggleOpen();
+    QCOMPARE(rig.line.closes, 1);
+    QCOMPARE(rig.panel.closeReports, 0);
+}
+
+void tst_FootswitchRules::hangUpReleasesAKeyedRig()
+{
+    Rig rig;
+    rig.pressOpen();
+    rig.line.pressed = true;
+    rig.ticks(1);
+    rig.line.opened = false;
+    rig.footswitch.portHungUp();
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false}));
+    rig.footswitch.portHungUp();
+    QCOMPARE(rig.panel.pttChanges.size(), 2);
+}
+
+QTEST_GUILESS_MAIN(tst_FootswitchRules)
+#include "tst_footswitchrules.moc"

@@ -1,0 +1,39 @@
+#include "WindowStation.h"
+
+#include "core/SettingsStore.h"
+#include "core/StoredSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+WindowStation::WindowStation(const QByteArray &setupLines, Load when)
+{
+    env.writeSettings(setupLines);
+    window = std::make_unique<frmGORVIK>();
+    window->setMessageBoxes(&boxes);
+    if (when == LoadNow)
+        load();
+}
+
+// The window goes first: it may still report to the boxes as it closes.
+WindowStation::~WindowStation()
+{
+    window.reset();
+}
+
+void WindowStation::load()
+{
+    window->Form_Load();
+    window->show();
+}
+
+QString WindowStation::stored(const QString &key) const
+{
+    const QString file = StoredSettingsKeys::Program + QStringLiteral(".ini");
+    QTemporaryDir dir;
+    QFile::copy(QDir(env.configFolder()).filePath(file), dir.filePath(file));
+    SettingsStore store(dir.path());
+    return store.read(StoredSettingsKeys::Program, StoredSettingsKeys::SetupSection, key,
+                      QStringLiteral("<absent>"));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "RecordingMessageBoxes.h"
+#include "TestEnvironment.h"
+#include "ui_frmGORVIK.h"
+#include "window/frmGORVIK.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// The main window on folders of its own, loaded from the given [Setup] lines (every port
+// number mapped to a path that does not exist), its boxes recorded.
+class WindowStation
+{
+public:
+    enum Load
+    {
+        LoadNow,
+        LoadLater
+    };
+
+    explicit WindowStation(const QByteArray &setupLines = QByteArray(), Load when = LoadNow);
+    virtual ~WindowStation();
+
+    // The load sequence, then the window shown as at a start.
+    void load();
+
+    Ui::frmGORVIK &ui() const { return window->form(); }
+    GorvikState &state() const { return window->state(); }
+
+    // A stored value as a fresh start reads it, from a copy in a folder of its own.
+    QString stored(const QString &key) const;
+
+    TestEnvironment env;
+    RecordingMessageBoxes boxes;
+    std::unique_ptr<frmGORVIK> window;
+};

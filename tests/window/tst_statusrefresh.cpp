@@ -1,0 +1,147 @@
+#include "core/Colours.h"
+#include "core/GorvikState.h"
+#include "window/StatusRefresh.h"
+
+#include <QTest>
+
+class tst_StatusRefresh : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enables_data();
+    void enables();
+    void statusLine_data();
+    void statusLine();
+    void portIndicator_data();
+    void portIndicator();
+};
+
+void tst_StatusRefresh::enables_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("autoPtt");
+    // Expected: port box and options, address boxes, AUTO PTT, command boxes.
+    QTest::addColumn<bool>("portAndOptions");
+    QTest::addColumn<bool>("address");
+    QTest::addColumn<bool>("autoPttEnabled");
+    QTest::addColumn<bool>("macros");
+
+    // clang-format off
+    QTest::newRow("closed, OLE") << false << int(LINK_OLE) << false << true << false << true << true;
+    // clang-format off
+    QTest::newRow("closed, OLE, AUTO PTT") << false << int(LINK_OLE) << true << true << false << true << false;
+    QTest::newRow("closed, TCP") << false << int(LINK_TCP) << false << true << true << false << true;
+    QTest::newRow("closed, TCP, AUTO PTT") << false << int(LINK_TCP) << true << true << true << false << true;
+    QTest::newRow("open, OLE") << true << int(LINK_OLE) << false << false << false << true << true;
+    QTest::newRow("open, OLE, AUTO PTT") << true << int(LINK_OLE) << true << false << false << true << false;
+    QTest::newRow("open, TCP") << true << int(LINK_TCP) << false << false << false << false << true;
+    QTest::newRow("open, TCP, AUTO PTT") << true << int(LINK_TCP) << true << false << false << false << true;
+    // clang-format on
+    // clang-format on
+}
+
+void tst_StatusRefresh::enables()
+{
+    QFETCH(bool, open);
+    QFETCH(int, link);
+    QFETCH(bool, autoPtt);
+
+    StatusInputs in;
+    in.openChecked = open;
+    in.link = qint16(link);
+    in.tcpOptionSelected = link == LINK_TCP;
+    in.autoPttChecked = autoPtt;
+    const StatusView view = computeStatus(in);
+
+    QFETCH(bool, portAndOptions);
+    QCOMPARE(view.txtComPortEnabled, portAndOptions);
+    QCOMPARE(view.optOleEnabled, portAndOptions);
+    QCOMPARE(view.optTcpEnabled, portAndOptions);
+    QFETCH(bool, address);
+    QCOMPARE(view.txtIPEnabled, address);
+    QCOMPARE(view.txtPortEnabled, address);
+    QVERIFY(view.setsLinkControls);
+    QFETCH(bool, autoPttEnabled);
+    QCOMPARE(view.chkAUTOPTTEnabled, autoPttEnabled);
+    QFETCH(bool, macros);
+    QCOMPARE(view.txtMacroEnabled, macros);
+}
+
+void tst_StatusRefresh::statusLine_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("caption");
+
+    // clang-format off
+    QTest::newRow("OLE, open") << int(LINK_OLE) << false << true << 1 << "OLE Link - PORT 1: OPEN";
+    // clang-format off
+    QTest::newRow("OLE, closed") << int(LINK_OLE) << false << false << 1 << "OLE Link - PORT1: CLOSED";
+    QTest::newRow("TCP connected, open")
+        << int(LINK_TCP) << true << true << 3 << "TCP: 127.0.0.1 Port 9200 - PORT 3: OPEN";
+    QTest::newRow("TCP disconnected, closed")
+        << int(LINK_TCP) << false << false << 3 << "TCP Disconnected - PORT3: CLOSED";
+    QTest::newRow("negative port") << int(LINK_OLE) << false << false << -2 << "OLE Link - PORT-2: CLOSED";
+    QTest::newRow("OLE ignores the TCP flag")
+        << int(LINK_OLE) << true << false << 12 << "OLE Link - PORT12: CLOSED";
+    QTest::newRow("widest port") << int(LINK_OLE) << false << true << -32768
+                                 << "OLE Link - PORT -32768: OPEN";
+    // clang-format on
+    // clang-format on
+}
+
+void tst_StatusRefresh::statusLine()
+{
+    QFETCH(int, link);
+    QFETCH(bool, connected);
+    QFETCH(bool, open);
+    QFETCH(int, port);
+
+    StatusInputs in;
+    in.link = qint16(link);
+    in.linkConnected = connected;
+    in.openChecked = open;
+    in.portNumber = qint16(port);
+    in.serverHost = QStringLiteral("127.0.0.1");
+    in.serverPort = QStringLiteral("9200");
+    QTEST(computeStatus(in).caption, "caption");
+}
+
+void tst_StatusRefresh::portIndicator_data()
+{
+    QTest::addColumn<bool>("openChecked");
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<quint32>("colour");
+
+    // clang-format off
+    QTest::newRow("closed") << false << false << false << Colours::ButtonFace;
+    QTest::newRow("closed, manual PTT") << false << false << true << Colours::ButtonFace;
+    QTest::newRow("open") << true << true << false << Colours::Green;
+    QTest::newRow("open, manual PTT") << true << true << true << Colours::Yellow;
+    // clang-format on
+    // The port's own answer counts, not the toggle.
+    // clang-format off
+    QTest::newRow("toggle set, port closed") << true << false << false << Colours::ButtonFace;
+    // clang-format on
+}
+
+void tst_StatusRefresh::portIndicator()
+{
+    QFETCH(bool, openChecked);
+    QFETCH(bool, portOpen);
+    QFETCH(bool, manual);
+
+    StatusInputs in;
+    in.openChecked = openChecked;
+    in.portOpen = portOpen;
+    in.pttFromButton = manual;
+    QTEST(computeStatus(in).portIndicator, "colour");
+}
+
+QTEST_GUILESS_MAIN(tst_StatusRefresh)
+#include "tst_statusrefresh.moc"
