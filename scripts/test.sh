@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets Gorvik up on a fresh machine and runs every test. Each test brings up what it
 # needs (its own D-Bus bus, servers on 127.0.0.1, pseudo-terminals, a virtual display)
-# and takes it down again.
+# and takes it down again. The C++ files must follow .clang-format.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/setup.sh" "$here/build" -DBUILD_TESTING=ON
+"$here/scripts/check-format.sh"
 cd "$here/build"
 ctest --output-on-failure --parallel "$(nproc)" "$@"
