@@ -13,7 +13,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ((seconds == 0)); then
     exit 2
 fi
 build="$here/build-fuzz"
-targets=(numberoftext settingsload)
+targets=(numberoftext settingsload commandescapes)
 
 compiler=""
 for candidate in clang++ clang++-14; do

@@ -1,5 +1,6 @@
 #include "TcpLink.h"
 
+#include "CommandEscapes.h"
 #include "core/GorvikState.h"
 
 namespace {
@@ -53,7 +54,7 @@ bool TcpLink::connectTo(const QString &host, const QString &port, QString &error
 
 bool TcpLink::send(const QString &text, QString &error)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = CommandEscapes::decode(text);
     const qint64 waiting = m_socket.bytesToWrite();
     if (waiting > 0 && waiting + bytes.size() > MostUnsentBytes) {
         error = QStringLiteral("The rig server %1:%2 has stopped reading: %3 bytes are still "

@@ -25,7 +25,7 @@ public:
     // Starts a connection attempt; a port text that is no TCP port is refused at once.
     bool connectTo(const QString &host, const QString &port, QString &error);
 
-    // Queues the text for sending, unchanged, as UTF-8.
+    // Queues the text for sending as UTF-8, its escapes decoded (CommandEscapes::decode).
     bool send(const QString &text, QString &error);
 
 private:

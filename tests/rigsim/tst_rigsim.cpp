@@ -366,6 +366,11 @@ void tst_Rigsim::tcpSessionIsLogged_data()
     QTest::newRow("controls, quote, backslash, high bytes")
         << QByteArray("\x00\x01\r\n\"\\\x7f\x80\xff", 9)
         << QStringLiteral("tcp \"\\x00\\x01\\x0d\\x0a\\\"\\\\\\x7f\\x80\\xff\"");
+    QTest::newRow("CI-V frame") << QByteArray("\xfe\xfe\x94\xe0\x1c\x00\x01\xfd", 8)
+                                << QStringLiteral(
+                                       "tcp \"\\xfe\\xfe\\x94\\xe0\\x1c\\x00\\x01\\xfd\"");
+    QTest::newRow("line end") << QByteArray("T 1\n") << QStringLiteral("tcp \"T 1\\x0a\"");
+    QTest::newRow("UTF-8") << QByteArray("TX;\xc3\xa9") << QStringLiteral("tcp \"TX;\\xc3\\xa9\"");
     // clang-format on
 }
 

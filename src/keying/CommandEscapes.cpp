@@ -1,0 +1,63 @@
+#include "CommandEscapes.h"
+
+namespace {
+
+int hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+namespace CommandEscapes {
+
+QByteArray decode(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const qsizetype size = text.size();
+    // Plain runs are encoded whole, so a surrogate pair is never cut in two.
+    qsizetype runStart = 0;
+    const auto endRun = [&](qsizetype end) {
+        if (end > runStart)
+            bytes += QStringView(text).sliced(runStart, end - runStart).toUtf8();
+    };
+
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text.at(i) != u'\\' || i + 1 == size)
+            continue;
+        const char16_t next = text.at(i + 1).unicode();
+        char byte = 0;
+        qsizetype length = 2;
+        if (next == u'n') {
+            byte = '\n';
+        } else if (next == u'r') {
+            byte = '\r';
+        } else if (next == u't') {
+            byte = '\t';
+        } else if (next == u'\\') {
+            byte = '\\';
+        } else if (next == u'x' && i + 3 < size && hexValue(text.at(i + 2)) >= 0 &&
+                   hexValue(text.at(i + 3)) >= 0) {
+            byte = char(hexValue(text.at(i + 2)) * 16 + hexValue(text.at(i + 3)));
+            length = 4;
+        } else {
+            continue;
+        }
+        endRun(i);
+        bytes += byte;
+        i += length - 1;
+        runStart = i + 1;
+    }
+    endRun(size);
+    return bytes;
+}
+
+} // namespace CommandEscapes
