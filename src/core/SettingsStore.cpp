@@ -14,7 +14,8 @@
 #include <optional>
 
 // How QSettings (Qt 6.4) reads a hand-written INI file, which the code below relies on:
-// - an unquoted ';' starts a comment anywhere on a line, so "KEY=FA 14;" reads "FA 14";
+// - an unquoted ';' starts a comment anywhere on a line, so "KEY=FA 14;" reads "FA 14"
+//   (every rig command ends in ';', so the store reads such a line whole, see below);
 //   '#' is no comment mark for it: "#x=1" is a key, and "# note" a format error;
 // - an unquoted ',' splits the value into a list ("a, b,c" becomes three texts);
 // - blanks around a value are dropped; quotes and backslash escapes are interpreted;
@@ -116,6 +117,27 @@ QString listText(const QString &filePath, const QString &section, const QString 
     return raw.toString();
 }
 
+// What a person wrote after '=' when QSettings would cut it at a ';'. QSettings itself
+// quotes every text holding a ';', so an unquoted one can only come from a person, who
+// means the rig command "TX1;" and not "TX1" with an empty comment.
+std::optional<QString> semicolonText(const QString &filePath, const QString &section,
+                                     const QString &key)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<QString> text = decodedUtf8(file.readAll());
+    if (!text)
+        return std::nullopt;
+    const std::optional<QStringView> found = IniText::lastValue(*text, section, key);
+    if (!found)
+        return std::nullopt;
+    const QStringView value = trimBlanks(*found);
+    if (value.startsWith(u'"') || !value.contains(u';'))
+        return std::nullopt;
+    return value.toString();
+}
+
 // A fresh name next to the file, so that no earlier copy is ever replaced.
 bool keepCopyAside(const QString &filePath, const QByteArray &bytes, QString *copyPath)
 {
@@ -190,6 +212,12 @@ QString SettingsStore::read(const QString &application, const QString &section, 
     const QVariant value = settingsFor(application).value(keyPath(section, key));
     if (!value.isValid())
         return defaultText;
+    // A text written since the file was read is the store's own, not the file's.
+    const auto pending = m_pending.find(application);
+    if (pending == m_pending.end() || !pending->second.count(keyPath(section, key))) {
+        if (std::optional<QString> written = semicolonText(fileName(application), section, key))
+            return *written;
+    }
     if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
         return listText(fileName(application), section, key, value.toStringList());
     if (value.canConvert<QString>())

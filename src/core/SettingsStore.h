@@ -22,7 +22,8 @@ public:
 
     // The stored text, or defaultText when the key (or its section or file) is absent.
     // An empty stored text stays empty. A hand-written value with unquoted commas
-    // reads back as its text.
+    // reads back as its text, and one with an unquoted ';' as all of its line after '='
+    // (blanks at either end trimmed): "MACROTX=TX1;" reads "TX1;".
     QString read(const QString &application, const QString &section, const QString &key,
                  const QString &defaultText);
 

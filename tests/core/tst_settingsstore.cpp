@@ -106,6 +106,7 @@ private slots:
     void readsHandWrittenValues_data();
     void readsHandWrittenValues();
     void writesWaitForSync();
+    void writtenTextWinsOverTheFile();
     void roundTripsTexts_data();
     void roundTripsTexts();
     void roundTripsSections_data();
@@ -194,10 +195,18 @@ void tst_SettingsStore::readsHandWrittenValues_data()
         << QByteArray("[Setup]\nPort=  x y , z  \n") << Setup << "x y , z";
     QTest::newRow("trailing comma") << QByteArray("[Setup]\nPort=a,\n") << Setup << "a,";
     QTest::newRow("comma only") << QByteArray("[Setup]\nPort=,\n") << Setup << ",";
-    QTest::newRow("comma list before a comment")
-        << QByteArray("[Setup]\nPort=a, b ; note\n") << Setup << "a, b";
-    QTest::newRow("semicolon starts a comment")
-        << QByteArray("[Setup]\nPort=FA 14;\n") << Setup << "FA 14";
+    QTest::newRow("comma list and a semicolon")
+        << QByteArray("[Setup]\nPort=a, b ; note\n") << Setup << "a, b ; note";
+    QTest::newRow("hand-written semicolon kept")
+        << QByteArray("[Setup]\nPort=FA 14;\n") << Setup << "FA 14;";
+    QTest::newRow("several commands, blanks trimmed")
+        << QByteArray("[Setup]\nPort=  RX;FA00014200000; \t\n") << Setup << "RX;FA00014200000;";
+    QTest::newRow("semicolon with a backslash")
+        << QByteArray("[Setup]\nPort=T 1\\n;\n") << Setup << "T 1\\n;";
+    QTest::newRow("semicolon in General")
+        << QByteArray("Port=TX1;\n[Setup]\nPort=x\n") << "General" << "TX1;";
+    QTest::newRow("only the last line counts")
+        << QByteArray("[Setup]\nPort=TX1;\nPort=TX0\n") << Setup << "TX0";
     QTest::newRow("quoted semicolon")
         << QByteArray("[Setup]\nPort=\"FA 14;\"\n") << Setup << "FA 14;";
     QTest::newRow("quoted part of a list")
@@ -284,6 +293,22 @@ void tst_SettingsStore::roundTripsTexts_data()
     QTest::newRow("Japanese") << QString::fromUtf8("\u65e5\u672c");
     QTest::newRow("everything") << QString::fromUtf8(" a;b, c=d #e \"f\" \\g\t\u00e9\u65e5 ");
     // clang-format on
+}
+
+// A text the store was given is read back as given, whatever the file still says.
+void tst_SettingsStore::writtenTextWinsOverTheFile()
+{
+    TestEnvironment env;
+    env.writeConfigFile("GORVIK.ini", "[Setup]\nMacro=TX1;\n");
+    SettingsStore store;
+    QCOMPARE(store.read(App, Setup, "Macro", "fallback"), QStringLiteral("TX1;"));
+    store.write(App, Setup, "Macro", "TX0");
+    QCOMPARE(store.read(App, Setup, "Macro", "fallback"), QStringLiteral("TX0"));
+    QVERIFY(store.sync());
+    QCOMPARE(freshRead(store.fileName(App), App, Setup, "Macro"), QStringLiteral("TX0"));
+    store.write(App, Setup, "Macro", "TX1;");
+    QVERIFY(store.sync());
+    QCOMPARE(freshRead(store.fileName(App), App, Setup, "Macro"), QStringLiteral("TX1;"));
 }
 
 void tst_SettingsStore::roundTripsTexts()

@@ -59,7 +59,6 @@ void tst_StoredSettings::numbers_data()
 
     // clang-format off
     QTest::newRow("halves go to even") << QByteArray("COMPORT=2.5\nTOP=-150\n") << 2 << 0 << 0 << false << false << -150.0f;
-    // clang-format off
     QTest::newRow("3.5 rounds up") << QByteArray("COMPORT=3.5\n") << 4 << 0 << 0 << false << false << 0.0f;
     QTest::newRow("blanks around a port") << QByteArray("COMPORT=\" 7 \"\n") << 7 << 0 << 0 << false << false << 0.0f;
     QTest::newRow("port with letters") << QByteArray("COMPORT=4x\n") << 4 << 0 << 0 << false << false << 0.0f;
@@ -70,18 +69,15 @@ void tst_StoredSettings::numbers_data()
     QTest::newRow("1.2 does not") << QByteArray("AUTOPTT=1.2\nONTOP=0.9\nAUTO=1.2\n") << 1 << 0 << 1 << false << false << 0.0f;
     QTest::newRow("TCP link") << QByteArray("LINK=1\nTOP=1440.5\n") << 1 << 1 << 0 << false << false << 1440.5f;
     // clang-format on
-    // clang-format on
     // Values the window cannot hold fall back to the key's default.
     // clang-format off
     QTest::newRow("link names no option") << QByteArray("LINK=2\n") << 1 << 0 << 0 << false << false << 0.0f;
-    // clang-format off
     QTest::newRow("negative link") << QByteArray("LINK=-1\n") << 1 << 0 << 0 << false << false << 0.0f;
     QTest::newRow("port beyond 16 bits") << QByteArray("COMPORT=40000\nAUTO=99999\n") << 1 << 0 << 0 << false << false << 0.0f;
     QTest::newRow("overflowing numbers")
         << QByteArray("COMPORT=1e400\nLINK=1e400\nAUTO=-1e400\nTOP=1e400\nLEFT=1e39\n") << 1 << 0 << 0 << false << false << 0.0f;
     QTest::newRow("widest port") << QByteArray("COMPORT=-32768\n") << -32768 << 0 << 0 << false << false << 0.0f;
     QTest::newRow("hexadecimal") << QByteArray("COMPORT=&H1F\n") << 31 << 0 << 0 << false << false << 0.0f;
-    // clang-format on
     // clang-format on
 }
 

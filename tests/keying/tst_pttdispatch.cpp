@@ -261,11 +261,9 @@ void tst_PttDispatch::tcpSendsTextsAsTheyStand_data()
 
     // clang-format off
     QTest::newRow("plain") << "TX;" << QByteArray("TX;");
-    // clang-format off
     QTest::newRow("spaces kept") << "  TX;  " << QByteArray("  TX;  ");
     QTest::newRow("no terminator added") << "FA00014250000;TX1;" << QByteArray("FA00014250000;TX1;");
     QTest::newRow("non-ASCII as UTF-8") << QString::fromUtf8("TX;é") << QByteArray("TX;\xc3\xa9");
-    // clang-format on
     // clang-format on
 }
 

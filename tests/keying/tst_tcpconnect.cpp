@@ -181,6 +181,7 @@ private slots:
     void serverResets();
     void receivedDataIsDroppedAsItComes();
     void commandTextsGoOutUnchanged();
+    void handWrittenCommandTextsGoOutWhole();
 
     void dialogControls_data();
     void dialogControls();
@@ -440,6 +441,26 @@ void tst_TcpConnect::commandTextsGoOutUnchanged()
     QVERIFY(f.boxes.criticals.isEmpty());
 }
 
+// A settings line typed by hand, "MACROTX=TX1;", sends the whole command, ';' included.
+void tst_TcpConnect::handWrittenCommandTextsGoOutWhole()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    WindowStation station(QByteArray("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=") +
+                          QByteArray::number(server.serverPort()) +
+                          "\nMACROTX=TX1;\nMACRORX=  RX;FA00014200000; \n");
+    QString error;
+    QVERIFY2(station.window->connector().connect(error), qPrintable(error));
+    QTRY_VERIFY(server.hasPendingConnections());
+    QTcpSocket *peer = server.nextPendingConnection();
+
+    station.ui().cmdPTT->click();
+    station.ui().cmdPTT->click();
+    QByteArray received;
+    QTRY_COMPARE((received += peer->readAll()), QByteArray("TX1;RX;FA00014200000;"));
+    QVERIFY(station.boxes.criticals.isEmpty());
+}
+
 namespace {
 
 // The dialog on its own, over a main window's two address boxes.
@@ -472,22 +493,18 @@ void tst_TcpConnect::dialogControls_data()
     // Twips divided by 15; the five inner controls are placed in the frame.
     // clang-format off
     QTest::newRow("fraConnect") << "fraConnect" << "frmPTTTCPConnect" << QRect(2, 2, 297, 129) << "";
-    // clang-format off
     QTest::newRow("lblConnect") << "lblConnect" << "fraConnect" << QRect(8, 14, 283, 61)
                                 << "Unable to connect 127.0.0.1:9200\nMake sure of your settings "
-                                   // clang-format on
                                    // clang-format on
                                    "and click OK to resume or Cancel to abort";
     // clang-format off
     QTest::newRow("lblPort(0)") << "lblPort_0" << "fraConnect" << QRect(6, 78, 201, 13) << "IP Address";
-    // clang-format off
     QTest::newRow("lblPort(1)") << "lblPort_1" << "fraConnect" << QRect(208, 80, 85, 13) << "IP Port";
     QTest::newRow("txtIP(0)") << "txtIP_0" << "fraConnect" << QRect(4, 96, 199, 23) << "127.0.0.1";
     QTest::newRow("txtIP(1)") << "txtIP_1" << "fraConnect" << QRect(208, 96, 83, 23) << "9200";
     QTest::newRow("cmdOK") << "cmdOK" << "frmPTTTCPConnect" << QRect(140, 136, 77, 29) << "&OK";
     QTest::newRow("cmdCancel") << "cmdCancel" << "frmPTTTCPConnect" << QRect(220, 136, 77, 29)
                                << "&Cancel";
-    // clang-format on
     // clang-format on
 }
 

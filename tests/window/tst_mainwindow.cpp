@@ -93,7 +93,6 @@ void tst_MainWindow::controls_data()
     const QString w = QStringLiteral("frmGORVIK");
     // clang-format off
     QTest::newRow("chkOnTop") << "chkOnTop" << w << QRect(186, 186, 34, 35) << "TOP" << "On Top";
-    // clang-format off
     QTest::newRow("cmdPTT") << "cmdPTT" << w << QRect(4, 186, 161, 35) << "PTT" << "Manual PTT";
     QTest::newRow("cmdHelp") << "cmdHelp" << w << QRect(224, 186, 34, 35) << "" << "Help";
     QTest::newRow("cmdExit") << "cmdExit" << w << QRect(262, 186, 65, 35) << "Exit" << "Exit Gorvik";
@@ -130,7 +129,6 @@ void tst_MainWindow::controls_data()
     QTest::newRow("shaComPort") << "shaComPort" << w << QRect(10, 62, 59, 9) << "" << "";
     QTest::newRow("lblConnect") << "lblConnect" << w << QRect(4, 104, 323, 25) << "" << "";
     QTest::newRow("shaPTT") << "shaPTT" << w << QRect(168, 186, 13, 33) << "" << "";
-    // clang-format on
     // clang-format on
 }
 
@@ -239,13 +237,11 @@ void tst_MainWindow::loadedValues_data()
     // clang-format off
     QTest::newRow("2.5 gives port 2") << QByteArray("COMPORT=2.5\n") << "2" << false << false
                                       << false << "127.0.0.1" << "RX;" << "OLE Link - PORT2: CLOSED";
-    // clang-format off
     QTest::newRow("3.5 gives port 4") << QByteArray("COMPORT=3.5\n") << "4" << false << false
                                       << false << "127.0.0.1" << "RX;" << "OLE Link - PORT4: CLOSED";
     QTest::newRow("blanks around the port") << QByteArray("COMPORT=\"  7 \"\n") << "7" << false
                                             << false << false << "127.0.0.1" << "RX;"
                                             << "OLE Link - PORT7: CLOSED";
-    // clang-format on
     // clang-format on
     // AUTO rounds to 1 and tries the port, which is missing here: the failure clears AUTO.
     // clang-format off
@@ -261,6 +257,9 @@ void tst_MainWindow::loadedValues_data()
     QTest::newRow("blanks kept in command texts, trimmed in the address")
         << QByteArray("MACRORX=\"  RX;  \"\nTCPIP=\"  10.1.1.1 \"\nLINK=1\n") << "1" << true
         << false << false << "10.1.1.1" << "  RX;  " << "TCP Disconnected - PORT1: CLOSED";
+    QTest::newRow("hand-written commands keep their semicolons")
+        << QByteArray("MACRORX=RX;FA00014200000;\n") << "1" << false << false << false
+        << "127.0.0.1" << "RX;FA00014200000;" << "OLE Link - PORT1: CLOSED";
     // clang-format on
 }
 

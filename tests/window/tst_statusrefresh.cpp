@@ -30,7 +30,6 @@ void tst_StatusRefresh::enables_data()
 
     // clang-format off
     QTest::newRow("closed, OLE") << false << int(LINK_OLE) << false << true << false << true << true;
-    // clang-format off
     QTest::newRow("closed, OLE, AUTO PTT") << false << int(LINK_OLE) << true << true << false << true << false;
     QTest::newRow("closed, TCP") << false << int(LINK_TCP) << false << true << true << false << true;
     QTest::newRow("closed, TCP, AUTO PTT") << false << int(LINK_TCP) << true << true << true << false << true;
@@ -38,7 +37,6 @@ void tst_StatusRefresh::enables_data()
     QTest::newRow("open, OLE, AUTO PTT") << true << int(LINK_OLE) << true << false << false << true << false;
     QTest::newRow("open, TCP") << true << int(LINK_TCP) << false << false << false << false << true;
     QTest::newRow("open, TCP, AUTO PTT") << true << int(LINK_TCP) << true << false << false << false << true;
-    // clang-format on
     // clang-format on
 }
 
@@ -79,7 +77,6 @@ void tst_StatusRefresh::statusLine_data()
 
     // clang-format off
     QTest::newRow("OLE, open") << int(LINK_OLE) << false << true << 1 << "OLE Link - PORT 1: OPEN";
-    // clang-format off
     QTest::newRow("OLE, closed") << int(LINK_OLE) << false << false << 1 << "OLE Link - PORT1: CLOSED";
     QTest::newRow("TCP connected, open")
         << int(LINK_TCP) << true << true << 3 << "TCP: 127.0.0.1 Port 9200 - PORT 3: OPEN";
@@ -90,7 +87,6 @@ void tst_StatusRefresh::statusLine_data()
         << int(LINK_OLE) << true << false << 12 << "OLE Link - PORT12: CLOSED";
     QTest::newRow("widest port") << int(LINK_OLE) << false << true << -32768
                                  << "OLE Link - PORT -32768: OPEN";
-    // clang-format on
     // clang-format on
 }
 
