@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "app/frmGORVIK.h"
 #include "common/TerminationSignals.h"
 
@@ -6,6 +7,10 @@
 
 int main(int argc, char *argv[])
 {
+    const CommandLine::Outcome commandLine = CommandLine::process(argc, argv);
+    if (commandLine.finished)
+        return commandLine.exitCode;
+
     // The icons are linked in from a static library.
     Q_INIT_RESOURCE(gorvik);
     QApplication app(argc, argv);
