@@ -22,6 +22,27 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${GORVIK_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/wiring.svg
         DESTINATION ${GORVIK_DOCDIR}/docs)
 
+# Debian wants the manual pages compressed, without a name or a time in the gzip header so
+# that two builds give the same bytes.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(GORVIK_GZIPPED_DIR ${CMAKE_CURRENT_BINARY_DIR}/gzipped)
+function(gorvik_gzip source name out)
+    set(plain ${GORVIK_GZIPPED_DIR}/${name})
+    add_custom_command(OUTPUT ${plain}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${GORVIK_GZIPPED_DIR}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
+        COMMAND ${GZIP_PROGRAM} -9nf ${plain}
+        DEPENDS ${source}
+        VERBATIM)
+    set(${out} ${plain}.gz PARENT_SCOPE)
+endfunction()
+
+gorvik_gzip(${PROJECT_SOURCE_DIR}/docs/man/gorvik.1 gorvik.1 GORVIK_MAN_GORVIK)
+gorvik_gzip(${PROJECT_SOURCE_DIR}/docs/man/rigsim.1 rigsim.1 GORVIK_MAN_RIGSIM)
+add_custom_target(gorvik_docs ALL DEPENDS ${GORVIK_MAN_GORVIK} ${GORVIK_MAN_RIGSIM})
+
+install(FILES ${GORVIK_MAN_GORVIK} ${GORVIK_MAN_RIGSIM} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # The maintainer is whoever builds the package; a clone without a git identity falls back
 # to the author of the checked-out commit.
 function(gorvik_maintainer out)

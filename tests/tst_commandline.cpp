@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -64,6 +65,8 @@ private slots:
     void withoutDisplay_data();
     void withoutDisplay();
     void listPortsLeavesTheSettingsAlone();
+    void manPageNamesEveryOption_data();
+    void manPageNamesEveryOption();
 
 private:
     TestEnvironment m_env;
@@ -156,6 +159,36 @@ void tst_CommandLine::listPortsLeavesTheSettingsAlone()
     QCOMPARE(m_env.readConfigFile(QStringLiteral("GORVIK.ini")), ini);
     QVERIFY2(fileNames(m_env.runtimeFolder()).isEmpty(),
              qPrintable(fileNames(m_env.runtimeFolder()).join(QLatin1Char(' '))));
+}
+
+void tst_CommandLine::manPageNamesEveryOption_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("gorvik") << QStringLiteral("gorvik");
+    QTest::newRow("rigsim") << QStringLiteral("rigsim");
+}
+
+// A new option that the manual does not explain fails here.
+void tst_CommandLine::manPageNamesEveryOption()
+{
+    QFETCH(QString, program);
+    QFile page(QStringLiteral(MAN_DIR "/%1.1").arg(program));
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    const QString roff = QString::fromUtf8(page.readAll());
+
+    const Run run = runWithoutDisplay(programPath(program), {QStringLiteral("--help")});
+    QCOMPARE(run.exitCode, 0);
+    static const QRegularExpression longOption(QStringLiteral(R"((?:^|\s)--([a-z][a-z-]+))"));
+    QStringList options;
+    for (auto it = longOption.globalMatch(run.output); it.hasNext();)
+        options << it.next().captured(1);
+    QVERIFY(options.contains(QStringLiteral("version")));
+    for (const QString &option : std::as_const(options)) {
+        QString escaped = option;
+        escaped.replace(QLatin1Char('-'), QStringLiteral("\\-"));
+        QVERIFY2(roff.contains(QStringLiteral("\\-\\-") + escaped),
+                 qPrintable(QStringLiteral("--%1 is not in %2").arg(option, page.fileName())));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -74,6 +74,8 @@ private slots:
     void dependsOnRuntimePackage();
     void dependsCoverEveryLinkedLibrary_data();
     void dependsCoverEveryLinkedLibrary();
+    void compressedAsDebianWants_data();
+    void compressedAsDebianWants();
 
 private:
     QString rootPath(const QString &entry) const;
@@ -151,6 +153,8 @@ void PackageTest::shipsExactlyTheInstalledFiles()
         QStringLiteral("./usr/share/applications/gorvik.desktop"),
         QStringLiteral("./usr/share/icons/hicolor/scalable/apps/gorvik.svg"),
         QStringLiteral("./usr/share/doc/gorvik/README.md"),
+        QStringLiteral("./usr/share/man/man1/gorvik.1.gz"),
+        QStringLiteral("./usr/share/man/man1/rigsim.1.gz"),
         QStringLiteral("./usr/share/doc/gorvik/docs/screenshot.png"),
         QStringLiteral("./usr/share/doc/gorvik/docs/wiring.svg"),
     };
@@ -329,6 +333,30 @@ void PackageTest::dependsCoverEveryLinkedLibrary()
                            .arg(library, QStringList(providers.values()).join(QLatin1Char(' ')),
                                 field(QStringLiteral("Depends")))));
     }
+}
+
+void PackageTest::compressedAsDebianWants_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("gorvik(1)") << QStringLiteral("usr/share/man/man1/gorvik.1.gz");
+    QTest::newRow("rigsim(1)") << QStringLiteral("usr/share/man/man1/rigsim.1.gz");
+}
+
+// gzip -9n: the best compression, and neither the file's name nor a time in the header, so
+// that two builds of the same tree give the same package.
+void PackageTest::compressedAsDebianWants()
+{
+    QFETCH(QString, entry);
+    QFile file(rootPath(entry));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray header = file.read(10);
+    QCOMPARE(header.size(), 10);
+    QCOMPARE(header.left(3), QByteArray("\x1f\x8b\x08"));
+    const char nameFlag = 0x08;
+    QVERIFY2(!(header.at(3) & nameFlag), "the header holds a file name");
+    QCOMPARE(header.mid(4, 4), QByteArray(4, '\0'));
+    const char bestCompression = 0x02;
+    QCOMPARE(header.at(8), bestCompression);
 }
 
 QTEST_GUILESS_MAIN(PackageTest)
