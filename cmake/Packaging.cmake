@@ -22,8 +22,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${GORVIK_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/wiring.svg
         DESTINATION ${GORVIK_DOCDIR}/docs)
 
-# Debian wants the manual pages compressed, without a name or a time in the gzip header so
-# that two builds give the same bytes.
+# Debian wants the changelog and the manual pages compressed, without a name or a time
+# in the gzip header so that two builds give the same bytes.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(GORVIK_GZIPPED_DIR ${CMAKE_CURRENT_BINARY_DIR}/gzipped)
 function(gorvik_gzip source name out)
@@ -37,39 +37,18 @@ function(gorvik_gzip source name out)
     set(${out} ${plain}.gz PARENT_SCOPE)
 endfunction()
 
+gorvik_gzip(${PROJECT_SOURCE_DIR}/data/debian/changelog changelog GORVIK_CHANGELOG_GZ)
 gorvik_gzip(${PROJECT_SOURCE_DIR}/docs/man/gorvik.1 gorvik.1 GORVIK_MAN_GORVIK)
 gorvik_gzip(${PROJECT_SOURCE_DIR}/docs/man/rigsim.1 rigsim.1 GORVIK_MAN_RIGSIM)
-add_custom_target(gorvik_docs ALL DEPENDS ${GORVIK_MAN_GORVIK} ${GORVIK_MAN_RIGSIM})
+add_custom_target(gorvik_docs ALL
+    DEPENDS ${GORVIK_CHANGELOG_GZ} ${GORVIK_MAN_GORVIK} ${GORVIK_MAN_RIGSIM})
 
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright ${GORVIK_CHANGELOG_GZ}
+        DESTINATION ${GORVIK_DOCDIR})
 install(FILES ${GORVIK_MAN_GORVIK} ${GORVIK_MAN_RIGSIM} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The maintainer is whoever builds the package; a clone without a git identity falls back
-# to the author of the checked-out commit.
-function(gorvik_maintainer out)
-    find_package(Git QUIET)
-    set(maintainer "")
-    if(GIT_FOUND)
-        execute_process(COMMAND ${GIT_EXECUTABLE} config user.name
-                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                        OUTPUT_VARIABLE name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-        execute_process(COMMAND ${GIT_EXECUTABLE} config user.email
-                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                        OUTPUT_VARIABLE email OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-        if(name AND email)
-            set(maintainer "${name} <${email}>")
-        else()
-            execute_process(COMMAND ${GIT_EXECUTABLE} log -1 "--format=%an <%ae>"
-                            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                            OUTPUT_VARIABLE maintainer OUTPUT_STRIP_TRAILING_WHITESPACE
-                            ERROR_QUIET)
-        endif()
-    endif()
-    if(NOT maintainer)
-        set(maintainer "Gorvik developers <gorvik@localhost>")
-    endif()
-    set(${out} "${maintainer}" PARENT_SCOPE)
-endfunction()
-gorvik_maintainer(GORVIK_MAINTAINER)
+set(GORVIK_MAINTAINER "Gorvik developers <gorvik@users.noreply.codeberg.org>")
+set(GORVIK_HOMEPAGE "https://codeberg.org/gorvik/gorvik")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME gorvik)
@@ -93,6 +72,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GORVIK_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GORVIK_HOMEPAGE}")
 # Listed rather than computed: the linker drops a Qt library that no code calls yet, and
 # the platform plugins that draw the window are loaded at run time, unseen by the linker.
 set(gorvik_qt ">= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")

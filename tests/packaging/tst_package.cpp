@@ -76,6 +76,8 @@ private slots:
     void dependsCoverEveryLinkedLibrary();
     void compressedAsDebianWants_data();
     void compressedAsDebianWants();
+    void changelogNamesThisRelease();
+    void copyrightIsMachineReadable();
 
 private:
     QString rootPath(const QString &entry) const;
@@ -153,6 +155,8 @@ void PackageTest::shipsExactlyTheInstalledFiles()
         QStringLiteral("./usr/share/applications/gorvik.desktop"),
         QStringLiteral("./usr/share/icons/hicolor/scalable/apps/gorvik.svg"),
         QStringLiteral("./usr/share/doc/gorvik/README.md"),
+        QStringLiteral("./usr/share/doc/gorvik/copyright"),
+        QStringLiteral("./usr/share/doc/gorvik/changelog.gz"),
         QStringLiteral("./usr/share/man/man1/gorvik.1.gz"),
         QStringLiteral("./usr/share/man/man1/rigsim.1.gz"),
         QStringLiteral("./usr/share/doc/gorvik/docs/screenshot.png"),
@@ -255,7 +259,9 @@ void PackageTest::controlField_data()
                                   << QString::fromLatin1(architecture.trimmed());
     QTest::newRow("section") << QStringLiteral("Section") << QStringLiteral("hamradio");
     QTest::newRow("maintainer") << QStringLiteral("Maintainer")
-                                << QStringLiteral(R"([^<>]*\S <[^<>@\s]+@[^<>@\s]+>)");
+                                << QRegularExpression::escape(QStringLiteral(
+                                       "Gorvik developers <gorvik@users.noreply.codeberg.org>"));
+    QTest::newRow("homepage") << QStringLiteral("Homepage") << QStringLiteral(R"(https://\S+)");
     QTest::newRow("description") << QStringLiteral("Description")
                                  << QStringLiteral(R"(\S.*\n \S(.|\n)*)");
 }
@@ -338,6 +344,7 @@ void PackageTest::dependsCoverEveryLinkedLibrary()
 void PackageTest::compressedAsDebianWants_data()
 {
     QTest::addColumn<QString>("entry");
+    QTest::newRow("changelog") << QStringLiteral("usr/share/doc/gorvik/changelog.gz");
     QTest::newRow("gorvik(1)") << QStringLiteral("usr/share/man/man1/gorvik.1.gz");
     QTest::newRow("rigsim(1)") << QStringLiteral("usr/share/man/man1/rigsim.1.gz");
 }
@@ -357,6 +364,36 @@ void PackageTest::compressedAsDebianWants()
     QCOMPARE(header.mid(4, 4), QByteArray(4, '\0'));
     const char bestCompression = 0x02;
     QCOMPARE(header.at(8), bestCompression);
+}
+
+// A release that forgets its changelog entry fails here.
+void PackageTest::changelogNamesThisRelease()
+{
+    QByteArray output;
+    QString error;
+    QVERIFY2(
+        run(QStringLiteral("gzip"),
+            {QStringLiteral("-dc"), rootPath(QStringLiteral("usr/share/doc/gorvik/changelog.gz"))},
+            &output, &error),
+        qPrintable(error));
+    const QString first = QString::fromUtf8(output).section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(first.section(QLatin1Char(';'), 0, 0),
+             QStringLiteral("gorvik (%1) unstable").arg(QStringLiteral(PROJECT_VERSION)));
+    static const QRegularExpression trailer(
+        QStringLiteral(R"(\n -- Gorvik developers <gorvik@users\.noreply\.codeberg\.org>  \S)"));
+    QVERIFY(trailer.match(QString::fromUtf8(output)).hasMatch());
+}
+
+void PackageTest::copyrightIsMachineReadable()
+{
+    QFile file(rootPath(QStringLiteral("usr/share/doc/gorvik/copyright")));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.startsWith(QLatin1String(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    QVERIFY(text.contains(QLatin1String("\nFiles: *\n")));
+    QVERIFY(text.contains(QLatin1String("\nLicense: GPL-3+\n")));
+    QVERIFY(text.contains(QLatin1String("/usr/share/common-licenses/GPL-3")));
 }
 
 QTEST_GUILESS_MAIN(PackageTest)
