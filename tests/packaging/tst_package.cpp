@@ -78,6 +78,8 @@ private slots:
     void compressedAsDebianWants();
     void changelogNamesThisRelease();
     void copyrightIsMachineReadable();
+    void programsAreHardened_data();
+    void programsAreHardened();
 
 private:
     QString rootPath(const QString &entry) const;
@@ -394,6 +396,46 @@ void PackageTest::copyrightIsMachineReadable()
     QVERIFY(text.contains(QLatin1String("\nFiles: *\n")));
     QVERIFY(text.contains(QLatin1String("\nLicense: GPL-3+\n")));
     QVERIFY(text.contains(QLatin1String("/usr/share/common-licenses/GPL-3")));
+}
+
+void PackageTest::programsAreHardened_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("readelf");
+    QTest::addColumn<QString>("pattern");
+
+    const QStringList dynamic{QStringLiteral("-dW")};
+    const QStringList header{QStringLiteral("-hW")};
+    const QStringList segments{QStringLiteral("-lW")};
+    const QStringList symbols{QStringLiteral("--dyn-syms"), QStringLiteral("-W")};
+    for (const char *program : {"gorvik", "rigsim"}) {
+        const QString entry = QStringLiteral("usr/bin/") + QLatin1String(program);
+        const auto row = [&](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", program, what) << entry;
+        };
+        row("PIE") << header << QStringLiteral(R"(Type:\s+DYN)");
+        row("PIE flag") << dynamic << QStringLiteral(R"(\(FLAGS_1\).*\bPIE\b)");
+        row("read-only relocations") << segments << QStringLiteral(R"(\bGNU_RELRO\b)");
+        row("bind now") << dynamic << QStringLiteral(R"(\(FLAGS\).*\bBIND_NOW\b)");
+        row("stack protector") << symbols << QStringLiteral(R"(\b__stack_chk_fail\b)");
+    }
+    // The program itself calls none of the libc functions that fortification checks.
+    QTest::newRow("rigsim, fortified calls") << QStringLiteral("usr/bin/rigsim") << symbols
+                                             << QStringLiteral(R"(\b__(?!stack_chk)\w+_chk\b)");
+}
+
+void PackageTest::programsAreHardened()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, readelf);
+    QFETCH(QString, pattern);
+    QByteArray output;
+    QString error;
+    QVERIFY2(
+        run(QStringLiteral("readelf"), readelf + QStringList{rootPath(entry)}, &output, &error),
+        qPrintable(error));
+    QVERIFY2(QRegularExpression(pattern).match(QString::fromUtf8(output)).hasMatch(),
+             qPrintable(QStringLiteral("no %1 in readelf %2").arg(pattern, readelf.join(' '))));
 }
 
 QTEST_GUILESS_MAIN(PackageTest)
