@@ -73,13 +73,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GORVIK_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GORVIK_HOMEPAGE}")
-# Listed rather than computed: the linker drops a Qt library that no code calls yet, and
-# the platform plugins that draw the window are loaded at run time, unseen by the linker.
-set(gorvik_qt ">= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (${gorvik_qt}), libqt6gui6 (${gorvik_qt}), libqt6widgets6 (${gorvik_qt}), \
-libqt6network6 (${gorvik_qt}), libqt6serialport6 (${gorvik_qt}), libqt6dbus6 (${gorvik_qt}), \
-qt6-qpa-plugins, libc6 (>= 2.34), libstdc++6 (>= 11), libgcc-s1 (>= 3.0)")
+# The libraries the programs link come from dpkg-shlibdeps; Qt loads its platform plugins
+# at run time, unseen by it: X11 and offscreen from qt6-qpa-plugins, Wayland from
+# qt6-wayland on a session without XWayland.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm, ser2net | socat")
 
 include(CPack)

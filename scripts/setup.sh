@@ -12,6 +12,7 @@ packages=(
     cmake g++ make pkg-config
     dbus dbus-daemon xvfb openbox x11-utils xdotool socat locales desktop-file-utils
     clang libclang-rt-14-dev llvm-14
+    lintian dpkg-dev
 )
 
 missing=()

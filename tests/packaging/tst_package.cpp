@@ -80,6 +80,7 @@ private slots:
     void copyrightIsMachineReadable();
     void programsAreHardened_data();
     void programsAreHardened();
+    void lintianFindsNothing();
 
 private:
     QString rootPath(const QString &entry) const;
@@ -436,6 +437,28 @@ void PackageTest::programsAreHardened()
         qPrintable(error));
     QVERIFY2(QRegularExpression(pattern).match(QString::fromUtf8(output)).hasMatch(),
              qPrintable(QStringLiteral("no %1 in readelf %2").arg(pattern, readelf.join(' '))));
+}
+
+// Debian's own checker: any error or warning fails, hints and information do not.
+void PackageTest::lintianFindsNothing()
+{
+    const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+    if (lintian.isEmpty())
+        QSKIP("lintian is not installed (scripts/setup.sh installs it)");
+    QProcess process;
+    process.start(lintian, {m_deb});
+    QVERIFY(process.waitForFinished(240000));
+    const QString report = QString::fromUtf8(process.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QStringList findings;
+    for (const QString &line : report.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
+            findings << line;
+    }
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    // A lintian that could not read the package reports nothing and fails.
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(report + errors));
 }
 
 QTEST_GUILESS_MAIN(PackageTest)
