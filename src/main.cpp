@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "app/frmGORVIK.h"
 #include "common/TerminationSignals.h"
+#include "placement/SessionPlatform.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     const CommandLine::Outcome commandLine = CommandLine::process(argc, argv);
     if (commandLine.finished)
         return commandLine.exitCode;
+    SessionPlatform::apply(commandLine.platformGiven);
 
     // The icons are linked in from a static library.
     Q_INIT_RESOURCE(gorvik);

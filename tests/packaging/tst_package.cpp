@@ -67,6 +67,7 @@ private slots:
     void iconsHaveTheirSize_data();
     void iconsHaveTheirSize();
     void menuEntryIsValid();
+    void menuEntryKeepsOneWindow();
     void menuEntryNamesShippedProgramAndIcon();
     void controlField_data();
     void controlField();
@@ -212,16 +213,52 @@ void PackageTest::iconsHaveTheirSize()
     QVERIFY(icon.hasAlphaChannel());
 }
 
+// desktop-file-validate 0.26 (Debian 12) predates SingleMainWindow, which version 1.5 of the
+// desktop entry format added and which desktops read; it rejects that key as unknown and
+// nothing else may be wrong. A validator that knows the key checks the entry whole.
 void PackageTest::menuEntryIsValid()
 {
-    QByteArray output;
-    QString error;
-    const bool valid =
-        run(QStringLiteral("desktop-file-validate"),
-            {rootPath(QStringLiteral("usr/share/applications/gorvik.desktop"))}, &output, &error);
-    QVERIFY2(valid, qPrintable(error));
-    // It also reports hints and warnings with a zero exit status.
-    QVERIFY2(output.trimmed().isEmpty(), output.constData());
+    const QString entry = rootPath(QStringLiteral("usr/share/applications/gorvik.desktop"));
+    const QString validator =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is not installed");
+    const auto validate = [&](const QString &path, QByteArray *report) {
+        QProcess process;
+        process.start(validator, {path});
+        const bool finished = process.waitForFinished(60000);
+        *report = process.readAllStandardOutput() + process.readAllStandardError();
+        return finished && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0 && report->trimmed().isEmpty();
+    };
+
+    QByteArray report;
+    if (validate(entry, &report))
+        return;
+    const QByteArray unknownKey = "error: file contains key \"SingleMainWindow\" in group "
+                                  "\"Desktop Entry\", but keys extending the format should "
+                                  "start with \"X-\"";
+    for (const QByteArray &line : report.trimmed().split('\n'))
+        QVERIFY2(line.contains(unknownKey), report.constData());
+
+    QFile original(entry);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QByteArray withoutKey;
+    for (const QByteArray &line : original.readAll().split('\n')) {
+        if (!line.startsWith("SingleMainWindow="))
+            withoutKey += line + '\n';
+    }
+    QFile copy(m_dir.filePath(QStringLiteral("gorvik.desktop")));
+    QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(withoutKey) == withoutKey.size());
+    copy.close();
+    QVERIFY2(validate(copy.fileName(), &report), report.constData());
+}
+
+void PackageTest::menuEntryKeepsOneWindow()
+{
+    QFile file(rootPath(QStringLiteral("usr/share/applications/gorvik.desktop")));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.contains("SingleMainWindow=true"));
 }
 
 void PackageTest::menuEntryNamesShippedProgramAndIcon()
@@ -261,6 +298,7 @@ void PackageTest::controlField_data()
     QTest::newRow("architecture") << QStringLiteral("Architecture")
                                   << QString::fromLatin1(architecture.trimmed());
     QTest::newRow("section") << QStringLiteral("Section") << QStringLiteral("hamradio");
+    // Fixed, whoever builds the package.
     QTest::newRow("maintainer") << QStringLiteral("Maintainer")
                                 << QRegularExpression::escape(QStringLiteral(
                                        "Gorvik developers <gorvik@users.noreply.codeberg.org>"));
