@@ -22,33 +22,33 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${GORVIK_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/wiring.svg
         DESTINATION ${GORVIK_DOCDIR}/docs)
 
-# The maintainer is whoever builds the package; a clone without a git identity falls back
-# to the author of the checked-out commit.
-function(gorvik_maintainer out)
-    find_package(Git QUIET)
-    set(maintainer "")
-    if(GIT_FOUND)
-        execute_process(COMMAND ${GIT_EXECUTABLE} config user.name
-                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                        OUTPUT_VARIABLE name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-        execute_process(COMMAND ${GIT_EXECUTABLE} config user.email
-                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                        OUTPUT_VARIABLE email OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-        if(name AND email)
-            set(maintainer "${name} <${email}>")
-        else()
-            execute_process(COMMAND ${GIT_EXECUTABLE} log -1 "--format=%an <%ae>"
-                            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                            OUTPUT_VARIABLE maintainer OUTPUT_STRIP_TRAILING_WHITESPACE
-                            ERROR_QUIET)
-        endif()
-    endif()
-    if(NOT maintainer)
-        set(maintainer "Gorvik developers <gorvik@localhost>")
-    endif()
-    set(${out} "${maintainer}" PARENT_SCOPE)
+# Debian wants the changelog and the manual pages compressed, without a name or a time
+# in the gzip header so that two builds give the same bytes.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(GORVIK_GZIPPED_DIR ${CMAKE_CURRENT_BINARY_DIR}/gzipped)
+function(gorvik_gzip source name out)
+    set(plain ${GORVIK_GZIPPED_DIR}/${name})
+    add_custom_command(OUTPUT ${plain}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${GORVIK_GZIPPED_DIR}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
+        COMMAND ${GZIP_PROGRAM} -9nf ${plain}
+        DEPENDS ${source}
+        VERBATIM)
+    set(${out} ${plain}.gz PARENT_SCOPE)
 endfunction()
-gorvik_maintainer(GORVIK_MAINTAINER)
+
+gorvik_gzip(${PROJECT_SOURCE_DIR}/data/debian/changelog changelog GORVIK_CHANGELOG_GZ)
+gorvik_gzip(${PROJECT_SOURCE_DIR}/docs/man/gorvik.1 gorvik.1 GORVIK_MAN_GORVIK)
+gorvik_gzip(${PROJECT_SOURCE_DIR}/docs/man/rigsim.1 rigsim.1 GORVIK_MAN_RIGSIM)
+add_custom_target(gorvik_docs ALL
+    DEPENDS ${GORVIK_CHANGELOG_GZ} ${GORVIK_MAN_GORVIK} ${GORVIK_MAN_RIGSIM})
+
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright ${GORVIK_CHANGELOG_GZ}
+        DESTINATION ${GORVIK_DOCDIR})
+install(FILES ${GORVIK_MAN_GORVIK} ${GORVIK_MAN_RIGSIM} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(GORVIK_MAINTAINER "Gorvik developers <gorvik@users.noreply.codeberg.org>")
+set(GORVIK_HOMEPAGE "https://codeberg.org/gorvik/gorvik")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME gorvik)
@@ -72,13 +72,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GORVIK_MAINTAINER}")
-# Listed rather than computed: the linker drops a Qt library that no code calls yet, and
-# the platform plugins that draw the window are loaded at run time, unseen by the linker.
-set(gorvik_qt ">= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (${gorvik_qt}), libqt6gui6 (${gorvik_qt}), libqt6widgets6 (${gorvik_qt}), \
-libqt6network6 (${gorvik_qt}), libqt6serialport6 (${gorvik_qt}), libqt6dbus6 (${gorvik_qt}), \
-qt6-qpa-plugins, libc6 (>= 2.34), libstdc++6 (>= 11), libgcc-s1 (>= 3.0)")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GORVIK_HOMEPAGE}")
+# The libraries the programs link come from dpkg-shlibdeps; Qt loads its platform plugins
+# at run time, unseen by it: X11 and offscreen from qt6-qpa-plugins, Wayland from
+# qt6-wayland on a session without XWayland.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm, ser2net | socat")
 
 include(CPack)

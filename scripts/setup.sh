@@ -13,6 +13,7 @@ packages=(
     dbus dbus-daemon xvfb openbox x11-utils xdotool socat locales desktop-file-utils
     clang libclang-rt-14-dev llvm-14 clang-format
     libhamlib-utils
+    lintian dpkg-dev
 )
 
 missing=()

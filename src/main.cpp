@@ -1,4 +1,6 @@
+#include "CommandLine.h"
 #include "common/TerminationSignals.h"
+#include "placement/SessionPlatform.h"
 #include "window/frmGORVIK.h"
 
 #include <QApplication>
@@ -6,6 +8,11 @@
 
 int main(int argc, char *argv[])
 {
+    const CommandLine::Outcome commandLine = CommandLine::process(argc, argv);
+    if (commandLine.finished)
+        return commandLine.exitCode;
+    SessionPlatform::apply(commandLine.platformGiven);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gorvik"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));

@@ -67,6 +67,7 @@ private slots:
     void iconsHaveTheirSize_data();
     void iconsHaveTheirSize();
     void menuEntryIsValid();
+    void menuEntryKeepsOneWindow();
     void menuEntryNamesShippedProgramAndIcon();
     void controlField_data();
     void controlField();
@@ -74,6 +75,13 @@ private slots:
     void dependsOnRuntimePackage();
     void dependsCoverEveryLinkedLibrary_data();
     void dependsCoverEveryLinkedLibrary();
+    void compressedAsDebianWants_data();
+    void compressedAsDebianWants();
+    void changelogNamesThisRelease();
+    void copyrightIsMachineReadable();
+    void programsAreHardened_data();
+    void programsAreHardened();
+    void lintianFindsNothing();
 
 private:
     QString rootPath(const QString &entry) const;
@@ -151,6 +159,10 @@ void tst_Package::shipsExactlyTheInstalledFiles()
         QStringLiteral("./usr/share/applications/gorvik.desktop"),
         QStringLiteral("./usr/share/icons/hicolor/scalable/apps/gorvik.svg"),
         QStringLiteral("./usr/share/doc/gorvik/README.md"),
+        QStringLiteral("./usr/share/doc/gorvik/copyright"),
+        QStringLiteral("./usr/share/doc/gorvik/changelog.gz"),
+        QStringLiteral("./usr/share/man/man1/gorvik.1.gz"),
+        QStringLiteral("./usr/share/man/man1/rigsim.1.gz"),
         QStringLiteral("./usr/share/doc/gorvik/docs/screenshot.png"),
         QStringLiteral("./usr/share/doc/gorvik/docs/wiring.svg"),
     };
@@ -205,16 +217,52 @@ void tst_Package::iconsHaveTheirSize()
     QVERIFY(icon.hasAlphaChannel());
 }
 
+// desktop-file-validate 0.26 (Debian 12) predates SingleMainWindow, which version 1.5 of the
+// desktop entry format added and which desktops read; it rejects that key as unknown and
+// nothing else may be wrong. A validator that knows the key checks the entry whole.
 void tst_Package::menuEntryIsValid()
 {
-    QByteArray output;
-    QString error;
-    const bool valid =
-        run(QStringLiteral("desktop-file-validate"),
-            {rootPath(QStringLiteral("usr/share/applications/gorvik.desktop"))}, &output, &error);
-    QVERIFY2(valid, qPrintable(error));
-    // It also reports hints and warnings with a zero exit status.
-    QVERIFY2(output.trimmed().isEmpty(), output.constData());
+    const QString entry = rootPath(QStringLiteral("usr/share/applications/gorvik.desktop"));
+    const QString validator =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is not installed");
+    const auto validate = [&](const QString &path, QByteArray *report) {
+        QProcess process;
+        process.start(validator, {path});
+        const bool finished = process.waitForFinished(60000);
+        *report = process.readAllStandardOutput() + process.readAllStandardError();
+        return finished && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0 && report->trimmed().isEmpty();
+    };
+
+    QByteArray report;
+    if (validate(entry, &report))
+        return;
+    const QByteArray unknownKey = "error: file contains key \"SingleMainWindow\" in group "
+                                  "\"Desktop Entry\", but keys extending the format should "
+                                  "start with \"X-\"";
+    for (const QByteArray &line : report.trimmed().split('\n'))
+        QVERIFY2(line.contains(unknownKey), report.constData());
+
+    QFile original(entry);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QByteArray withoutKey;
+    for (const QByteArray &line : original.readAll().split('\n')) {
+        if (!line.startsWith("SingleMainWindow="))
+            withoutKey += line + '\n';
+    }
+    QFile copy(m_dir.filePath(QStringLiteral("gorvik.desktop")));
+    QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(withoutKey) == withoutKey.size());
+    copy.close();
+    QVERIFY2(validate(copy.fileName(), &report), report.constData());
+}
+
+void tst_Package::menuEntryKeepsOneWindow()
+{
+    QFile file(rootPath(QStringLiteral("usr/share/applications/gorvik.desktop")));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.contains("SingleMainWindow=true"));
 }
 
 void tst_Package::menuEntryNamesShippedProgramAndIcon()
@@ -255,8 +303,11 @@ void tst_Package::controlField_data()
     QTest::newRow("architecture") << QStringLiteral("Architecture")
                                   << QString::fromLatin1(architecture.trimmed());
     QTest::newRow("section") << QStringLiteral("Section") << QStringLiteral("hamradio");
+    // Fixed, whoever builds the package.
     QTest::newRow("maintainer") << QStringLiteral("Maintainer")
-                                << QStringLiteral(R"([^<>]*\S <[^<>@\s]+@[^<>@\s]+>)");
+                                << QRegularExpression::escape(QStringLiteral(
+                                       "Gorvik developers <gorvik@users.noreply.codeberg.org>"));
+    QTest::newRow("homepage") << QStringLiteral("Homepage") << QStringLiteral(R"(https://\S+)");
     QTest::newRow("description") << QStringLiteral("Description")
                                  << QStringLiteral(R"(\S.*\n \S(.|\n)*)");
     // clang-format on
@@ -339,6 +390,123 @@ void tst_Package::dependsCoverEveryLinkedLibrary()
                            .arg(library, QStringList(providers.values()).join(QLatin1Char(' ')),
                                 field(QStringLiteral("Depends")))));
     }
+}
+
+void tst_Package::compressedAsDebianWants_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("changelog") << QStringLiteral("usr/share/doc/gorvik/changelog.gz");
+    QTest::newRow("gorvik(1)") << QStringLiteral("usr/share/man/man1/gorvik.1.gz");
+    QTest::newRow("rigsim(1)") << QStringLiteral("usr/share/man/man1/rigsim.1.gz");
+}
+
+// gzip -9n: the best compression, and neither the file's name nor a time in the header, so
+// that two builds of the same tree give the same package.
+void tst_Package::compressedAsDebianWants()
+{
+    QFETCH(QString, entry);
+    QFile file(rootPath(entry));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray header = file.read(10);
+    QCOMPARE(header.size(), 10);
+    QCOMPARE(header.left(3), QByteArray("\x1f\x8b\x08"));
+    const char nameFlag = 0x08;
+    QVERIFY2(!(header.at(3) & nameFlag), "the header holds a file name");
+    QCOMPARE(header.mid(4, 4), QByteArray(4, '\0'));
+    const char bestCompression = 0x02;
+    QCOMPARE(header.at(8), bestCompression);
+}
+
+// A release that forgets its changelog entry fails here.
+void tst_Package::changelogNamesThisRelease()
+{
+    QByteArray output;
+    QString error;
+    QVERIFY2(
+        run(QStringLiteral("gzip"),
+            {QStringLiteral("-dc"), rootPath(QStringLiteral("usr/share/doc/gorvik/changelog.gz"))},
+            &output, &error),
+        qPrintable(error));
+    const QString first = QString::fromUtf8(output).section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(first.section(QLatin1Char(';'), 0, 0),
+             QStringLiteral("gorvik (%1) unstable").arg(QStringLiteral(PROJECT_VERSION)));
+    static const QRegularExpression trailer(
+        QStringLiteral(R"(\n -- Gorvik developers <gorvik@users\.noreply\.codeberg\.org>  \S)"));
+    QVERIFY(trailer.match(QString::fromUtf8(output)).hasMatch());
+}
+
+void tst_Package::copyrightIsMachineReadable()
+{
+    QFile file(rootPath(QStringLiteral("usr/share/doc/gorvik/copyright")));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.startsWith(QLatin1String(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    QVERIFY(text.contains(QLatin1String("\nFiles: *\n")));
+    QVERIFY(text.contains(QLatin1String("\nLicense: GPL-3+\n")));
+    QVERIFY(text.contains(QLatin1String("/usr/share/common-licenses/GPL-3")));
+}
+
+void tst_Package::programsAreHardened_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("readelf");
+    QTest::addColumn<QString>("pattern");
+
+    const QStringList dynamic{QStringLiteral("-dW")};
+    const QStringList header{QStringLiteral("-hW")};
+    const QStringList segments{QStringLiteral("-lW")};
+    const QStringList symbols{QStringLiteral("--dyn-syms"), QStringLiteral("-W")};
+    for (const char *program : {"gorvik", "rigsim"}) {
+        const QString entry = QStringLiteral("usr/bin/") + QLatin1String(program);
+        const auto row = [&](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", program, what) << entry;
+        };
+        row("PIE") << header << QStringLiteral(R"(Type:\s+DYN)");
+        row("PIE flag") << dynamic << QStringLiteral(R"(\(FLAGS_1\).*\bPIE\b)");
+        row("read-only relocations") << segments << QStringLiteral(R"(\bGNU_RELRO\b)");
+        row("bind now") << dynamic << QStringLiteral(R"(\(FLAGS\).*\bBIND_NOW\b)");
+        row("stack protector") << symbols << QStringLiteral(R"(\b__stack_chk_fail\b)");
+    }
+    // The program itself calls none of the libc functions that fortification checks.
+    QTest::newRow("rigsim, fortified calls") << QStringLiteral("usr/bin/rigsim") << symbols
+                                             << QStringLiteral(R"(\b__(?!stack_chk)\w+_chk\b)");
+}
+
+void tst_Package::programsAreHardened()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, readelf);
+    QFETCH(QString, pattern);
+    QByteArray output;
+    QString error;
+    QVERIFY2(
+        run(QStringLiteral("readelf"), readelf + QStringList{rootPath(entry)}, &output, &error),
+        qPrintable(error));
+    QVERIFY2(QRegularExpression(pattern).match(QString::fromUtf8(output)).hasMatch(),
+             qPrintable(QStringLiteral("no %1 in readelf %2").arg(pattern, readelf.join(' '))));
+}
+
+// Debian's own checker: any error or warning fails, hints and information do not.
+void tst_Package::lintianFindsNothing()
+{
+    const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+    if (lintian.isEmpty())
+        QSKIP("lintian is not installed (scripts/setup.sh installs it)");
+    QProcess process;
+    process.start(lintian, {m_deb});
+    QVERIFY(process.waitForFinished(240000));
+    const QString report = QString::fromUtf8(process.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QStringList findings;
+    for (const QString &line : report.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
+            findings << line;
+    }
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    // A lintian that could not read the package reports nothing and fails.
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(report + errors));
 }
 
 QTEST_GUILESS_MAIN(tst_Package)

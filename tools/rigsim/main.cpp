@@ -1,6 +1,7 @@
 #include "RigsimLog.h"
 #include "TcpCommandPort.h"
 #include "VarnexService.h"
+#include "common/ProgramVersion.h"
 #include "common/TerminationSignals.h"
 
 #include <QCommandLineParser>
@@ -45,6 +46,9 @@ int main(int argc, char *argv[])
                        "TCP command port, and prints every command it receives on stdout, one "
                        "line each, after the CLOCK_MONOTONIC time in seconds."));
     const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QStringLiteral("Show the version and the licence, and exit."));
     const QCommandLineOption hostOption(
         QStringLiteral("tcp-host"), QStringLiteral("Address the TCP port listens on (127.0.0.1)."),
         QStringLiteral("HOST"), QStringLiteral("127.0.0.1"));
@@ -62,12 +66,17 @@ int main(int argc, char *argv[])
                        "net.corvane.Varnex.Error.Failed (\"rig not responding\")."));
     const QCommandLineOption hangOption(QStringLiteral("hang"),
                                         QStringLiteral("Never answer any D-Bus call."));
-    parser.addOptions({hostOption, portOption, noTcpOption, noDbusOption, failOption, hangOption});
+    parser.addOptions(
+        {versionOption, hostOption, portOption, noTcpOption, noDbusOption, failOption, hangOption});
 
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText() + QStringLiteral(" (see --help)"), ExitUsage);
     if (parser.isSet(helpOption))
         parser.showHelp(0);
+    if (parser.isSet(versionOption)) {
+        std::fputs(qUtf8Printable(ProgramVersion::text(QStringLiteral("rigsim"))), stdout);
+        return 0;
+    }
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument %1 (see --help)")
                         .arg(parser.positionalArguments().constFirst()),

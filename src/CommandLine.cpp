@@ -1,0 +1,111 @@
+#include "CommandLine.h"
+
+#include "common/ProgramVersion.h"
+#include "core/SettingsStore.h"
+#include "core/StoredSettings.h"
+#include "footswitch/PortList.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+const QString Program = QStringLiteral("gorvik");
+
+constexpr int ExitUsage = 2;
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+CommandLine::Outcome usageError(const QString &message)
+{
+    print(stderr,
+          QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(Program, message));
+    return {true, ExitUsage, false};
+}
+
+CommandLine::Outcome finish(const QString &text)
+{
+    print(stdout, text);
+    return {true, 0, false};
+}
+
+// The options QGuiApplication and QApplication take for themselves (Qt 6.4, xcb).
+void addQtOptions(QCommandLineParser &parser)
+{
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name",
+          "style", "stylesheet", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+QString listPorts()
+{
+    SettingsStore store;
+    return PortList::format(PortList::availablePorts(), PortList::mappedPorts(store),
+                            store.fileName(StoredSettingsKeys::Program));
+}
+
+} // namespace
+
+namespace CommandLine {
+
+Outcome process(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words (-platform); ours are long options too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // The parser does not wrap the description; these lines fit a terminal of 80 columns.
+    parser.setApplicationDescription(
+        QStringLiteral("Keys a transceiver from a footswitch on a serial port's modem-control\n"
+                       "lines, through a rig-control server over TCP or a rig-control\n"
+                       "application's automation service on D-Bus. Without options it opens\n"
+                       "its window. Qt's own options, such as -platform and -style, are taken\n"
+                       "as well."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and the licence, and exit."));
+    const QCommandLineOption ports(
+        QStringLiteral("list-ports"),
+        QStringLiteral("List the serial ports found, without opening any: each with its stable "
+                       "/dev/serial/by-id name, its description and the [Ports] line that "
+                       "gives it a port number. Then exit."));
+    parser.addOptions({help, version, ports});
+    addQtOptions(parser);
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument \"%1\"")
+                              .arg(parser.positionalArguments().constFirst()));
+    // Without a QCoreApplication the usage line cannot know the program's name.
+    if (parser.isSet(help))
+        return finish(parser.helpText().replace(QStringLiteral("<executable_name>"), Program));
+    if (parser.isSet(version))
+        return finish(ProgramVersion::text(Program));
+    if (parser.isSet(ports))
+        return finish(listPorts());
+    return {false, 0, parser.isSet(QStringLiteral("platform"))};
+}
+
+} // namespace CommandLine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace CommandLine {
+
+struct Outcome
+{
+    // The program ends here, with exitCode, before any window exists.
+    bool finished = false;
+    int exitCode = 0;
+    // The operator picked Qt's platform with -platform.
+    bool platformGiven = false;
+};
+
+// Reads the arguments before the QApplication exists, so that --help, --version and
+// --list-ports work without a display. Qt's own options (-platform, -style, ...) pass
+// through for QApplication to take.
+Outcome process(int argc, char *argv[]);
+
+} // namespace CommandLine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace ProgramVersion {
+
+// The release both programs were built from.
+QString number();
+
+// What --version prints: the program's name, the release and the licence, as GNU
+// programs show them.
+QString text(const QString &program);
+
+} // namespace ProgramVersion
