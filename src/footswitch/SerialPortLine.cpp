@@ -91,9 +91,10 @@ bool SerialPortLine::readDsr(bool &asserted, QString &error)
         error = QStringLiteral("The footswitch's port is closed.");
         return false;
     }
-    m_port.clearError();
+    // clearError() builds a translated text at every call; the error signal says the same.
+    m_readFailed = false;
     const QSerialPort::PinoutSignals lines = m_port.pinoutSignals();
-    if (m_port.error() != QSerialPort::NoError) {
+    if (m_readFailed) {
         error = m_port.errorString();
         return false;
     }
@@ -108,7 +109,10 @@ void SerialPortLine::setHangUpHandler(std::function<void()> handler)
 
 void SerialPortLine::portError(QSerialPort::SerialPortError error)
 {
-    if (!m_port.isOpen() || (error != QSerialPort::ResourceError && error != QSerialPort::ReadError))
+    if (error != QSerialPort::NoError)
+        m_readFailed = true;
+    if (!m_port.isOpen() ||
+        (error != QSerialPort::ResourceError && error != QSerialPort::ReadError))
         return;
     // A pulled adapter or a hung-up line keeps reporting errors at full load until the
     // port is closed; close it from the event loop, not inside the port's own signal.

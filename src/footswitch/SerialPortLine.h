@@ -30,4 +30,5 @@ private:
     DeviceResolver m_deviceFor;
     QSerialPort m_port;
     std::function<void()> m_hangUp;
+    bool m_readFailed = false;
 };
