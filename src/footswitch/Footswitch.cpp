@@ -7,6 +7,7 @@
 Footswitch::Footswitch(GorvikState &state, SerialLine &line, FootswitchPanel &panel)
     : m_state(state), m_line(line), m_panel(panel)
 {
+    m_line.setEdgeHandler([this] { dsrChanged(); });
 }
 
 void Footswitch::chkOpen_Click()
@@ -78,6 +79,11 @@ void Footswitch::tmrPTT_Timer()
     QString ignored;
     poll(ignored);
     m_panel.refreshStatus();
+}
+
+void Footswitch::dsrChanged()
+{
+    tmrPTT_Timer();
 }
 
 bool Footswitch::poll(QString &error)
