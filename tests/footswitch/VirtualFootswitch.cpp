@@ -163,13 +163,13 @@ void VirtualFootswitch::setPressed(bool pressed)
     FakeModem::appendEvent(*m_state, FakeModem::EventSwitch, pressed);
 }
 
-void VirtualFootswitch::bounceTo(bool pressed, int flips)
+void VirtualFootswitch::bounceTo(bool pressed, int flips, int gapUs)
 {
     // An odd count of positions ends where it should.
     const int positions = flips | 1;
     for (int i = 0; i < positions; ++i) {
         if (i > 0)
-            ::usleep(500);
+            ::usleep(useconds_t(gapUs));
         setPressed(i % 2 == 0 ? pressed : !pressed);
     }
 }

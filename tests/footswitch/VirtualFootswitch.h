@@ -46,9 +46,9 @@ public:
     void release();
     void setPressed(bool pressed);
     bool isPressed() const;
-    // Moves the switch to pressed as a worn contact does: a burst of flips, about half a
-    // millisecond apart, that ends in the new position.
-    void bounceTo(bool pressed, int flips = 7);
+    // Moves the switch to pressed as a worn contact does: a burst of flips, gapUs apart,
+    // that ends in the new position.
+    void bounceTo(bool pressed, int flips = 6, int gapUs = 500);
 
     // Makes TIOCMIWAIT fail with ENOTTY, as on a driver without it; for the next waits.
     void setEdgeWaitRefused(bool refused);

@@ -51,7 +51,8 @@ void tst_Program::footswitchKeysTheRig_data()
         << QByteArray("LINK=0\n") << "dbus SendRigCommand 43 0 0 0 \"TX;\""
         << "dbus SendRigCommand 43 0 0 0 \"RX;\"";
     QTest::newRow("automation, generic PTT")
-        << QByteArray("LINK=0\nAUTOPTT=1\n") << "dbus SetRigPTT 1" << "dbus SetRigPTT 0";
+        << QByteArray("LINK=0\nAUTOPTT=1\n") << "dbus SetRigPTT 1"
+        << "dbus SetRigPTT 0";
 }
 
 void tst_Program::footswitchKeysTheRig()
