@@ -159,8 +159,9 @@ void VirtualFootswitch::setPressed(bool pressed)
 {
     if (!m_state)
         return;
-    FakeModem::setInput(*m_state, m_state->pressed, pressed);
+    // Logged first: a program woken by the change must find its read after it in the log.
     FakeModem::appendEvent(*m_state, FakeModem::EventSwitch, pressed);
+    FakeModem::setInput(*m_state, m_state->pressed, pressed);
 }
 
 void VirtualFootswitch::bounceTo(bool pressed, int flips, int gapUs)
