@@ -1,12 +1,12 @@
-// The reference for the start-up and memory figures: an empty Qt Widgets window,
-// built the same way as the program.
+// The reference for the start-up and memory figures: a window with one label, built the
+// same way as the program; any window that shows text pays for the fonts.
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
+    QLabel window(QStringLiteral("Bare window"));
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.resize(331, 230);
     window.show();

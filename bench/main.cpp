@@ -1,6 +1,6 @@
 // Measures Gorvik as an operator runs it and prints one table: press-to-wire latency on
-// both links, processor use while idle, peak memory and start-up time, each next to its
-// reference measured in the same run.
+// both links, woken by the DSR edge and with the edge refused, processor use while idle,
+// peak memory and start-up time, each next to its reference measured in the same run.
 #include "PrivateBus.h"
 #include "ProcessProbe.h"
 #include "RigsimProcess.h"
@@ -75,7 +75,8 @@ class Launch
 {
 public:
     Launch(const QString &program, const VirtualDisplay &display, const QString &bus,
-           const TestEnvironment &env, const VirtualFootswitch *footswitch = nullptr)
+           const TestEnvironment &env, const VirtualFootswitch *footswitch = nullptr,
+           const QStringList &arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -89,7 +90,7 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_clock.start();
-        m_process.start(program, {});
+        m_process.start(program, arguments);
         m_process.waitForStarted();
     }
 
@@ -112,6 +113,13 @@ private:
     QElapsedTimer m_clock;
 };
 
+// The program has opened the port and set its lines (and, unless refused, waits for the
+// edge).
+bool portReady(const VirtualFootswitch &footswitch, bool edgeWait)
+{
+    return footswitch.dtr() && !footswitch.rts() && (!edgeWait || footswitch.edgeWaiters() > 0);
+}
+
 struct Latencies
 {
     QList<double> toWireMs;
@@ -121,9 +129,9 @@ struct Latencies
 
 // Presses and releases the switch at random intervals and matches every change with
 // the command that reached rigsim.
-Latencies measureLatency(const QByteArray &link, const QString &keyed, const QString &unkeyed,
-                         const Options &options, const VirtualDisplay &display,
-                         const PrivateBus &bus)
+Latencies measureLatency(const QByteArray &link, bool edgeWait, const QString &keyed,
+                         const QString &unkeyed, const Options &options,
+                         const VirtualDisplay &display, const PrivateBus &bus)
 {
     Latencies result;
     RigsimProcess rigsim;
@@ -141,9 +149,10 @@ Latencies measureLatency(const QByteArray &link, const QString &keyed, const QSt
         return result;
     }
     footswitch.mapPort(env.configFolder(), 2);
+    footswitch.setEdgeWaitRefused(!edgeWait);
 
     Launch program(QStringLiteral(GORVIK_PATH), display, bus.address(), env, &footswitch);
-    if (!waitFor([&] { return footswitch.dsrReads() > 3; }, 20000)) {
+    if (!waitFor([&] { return portReady(footswitch, edgeWait); }, 20000)) {
         say(QStringLiteral("the program did not open the port"));
         return result;
     }
@@ -167,7 +176,8 @@ Latencies measureLatency(const QByteArray &link, const QString &keyed, const QSt
         if (events[i].kind != ModemEvent::Switch)
             continue;
         const bool pressed = events[i].value != 0;
-        // The tick that sees the change: the first read of DSR that gives the new level.
+        // Where the program sees the change: the first read of DSR that gives the new level,
+        // by the edge waiter or by the tick.
         qint64 seen = -1;
         for (qsizetype j = i + 1; j < events.size(); ++j) {
             if (events[j].kind == ModemEvent::DsrRead && (events[j].value != 0) == pressed) {
@@ -186,7 +196,9 @@ Latencies measureLatency(const QByteArray &link, const QString &keyed, const QSt
     return result;
 }
 
-double idleCpuPercent(const Options &options, const VirtualDisplay &display, const PrivateBus &bus)
+// Processor use of a program that holds the footswitch's port open and idles.
+double idleCpuPercent(const QString &path, bool gorvik, bool edgeWait, const Options &options,
+                      const VirtualDisplay &display, const PrivateBus &bus)
 {
     TestEnvironment env;
     env.writeSettings("COMPORT=2\nAUTO=1\n");
@@ -195,8 +207,10 @@ double idleCpuPercent(const Options &options, const VirtualDisplay &display, con
     if (!footswitch.create(&error))
         return -1;
     footswitch.mapPort(env.configFolder(), 2);
-    Launch program(QStringLiteral(GORVIK_PATH), display, bus.address(), env, &footswitch);
-    if (!waitFor([&] { return footswitch.dsrReads() > 3; }, 20000))
+    footswitch.setEdgeWaitRefused(!edgeWait);
+    const QStringList arguments = gorvik ? QStringList() : QStringList{footswitch.devicePath()};
+    Launch program(path, display, bus.address(), env, &footswitch, arguments);
+    if (!waitFor([&] { return portReady(footswitch, gorvik && edgeWait); }, 20000))
         return -1;
     pumpFor(2000);
     const double before = ProcessProbe::cpuSeconds(program.pid());
@@ -235,21 +249,29 @@ QString ms(double value)
     return QString::number(value, 'f', 2) + QStringLiteral(" ms");
 }
 
-void latencyRows(const QString &name, const Latencies &l)
+void latencyRows(const QString &name, const Latencies &l, bool edgeWait)
 {
     const Stats wire(l.toWireMs);
     const Stats own(l.ownShareMs);
-    std::printf("| Press-to-wire, %s (%lld changes%s) | p50 %s, p95 %s, max %s | within 100 ms + "
-                "own share | %s |\n",
-                qPrintable(name), qint64(l.toWireMs.size()),
-                l.missing ? qPrintable(QStringLiteral(", %1 unmatched").arg(l.missing)) : "",
-                qPrintable(ms(wire.median())), qPrintable(ms(wire.percentile(95))),
-                qPrintable(ms(wire.max())),
-                wire.max() <= 100.0 + own.max() + 1.0 ? "met" : "missed");
-    std::printf("| Program's own share, %s | p50 %s, p95 %s, p99 %s, max %s | p99 < 2 ms | %s |\n",
-                qPrintable(name), qPrintable(ms(own.median())), qPrintable(ms(own.percentile(95))),
-                qPrintable(ms(own.percentile(99))), qPrintable(ms(own.max())),
-                own.percentile(99) < 2.0 ? "met" : "missed");
+    const QString how = edgeWait ? QStringLiteral("on the edge") : QStringLiteral("edge refused");
+    QString changes = QStringLiteral("%1 changes").arg(l.toWireMs.size());
+    if (l.missing)
+        changes += QStringLiteral(", %1 unmatched").arg(l.missing);
+    const QString wireFigure = QStringLiteral("p50 %1, p95 %2, p99 %3, max %4")
+                                   .arg(ms(wire.median()), ms(wire.percentile(95)),
+                                        ms(wire.percentile(99)), ms(wire.max()));
+    const bool wireMet = edgeWait ? wire.median() <= 1.0 && wire.percentile(99) <= 10.0
+                                  : wire.max() <= 100.0 + own.max() + 1.0;
+    std::printf("| Press-to-wire, %s, %s (%s) | %s | %s | %s |\n", qPrintable(name),
+                qPrintable(how), qPrintable(changes), qPrintable(wireFigure),
+                edgeWait ? "p50 ≤ 1 ms, p99 ≤ 10 ms" : "within 100 ms + own share",
+                wireMet ? "met" : "missed");
+    std::printf("| Program's own share, %s, %s | p50 %s, p95 %s, p99 %s, max %s | p50 ≤ 0.15 ms, "
+                "p99 ≤ 1.6 ms | %s |\n",
+                qPrintable(name), qPrintable(how), qPrintable(ms(own.median())),
+                qPrintable(ms(own.percentile(95))), qPrintable(ms(own.percentile(99))),
+                qPrintable(ms(own.max())),
+                own.median() <= 0.15 && own.percentile(99) <= 1.6 ? "met" : "missed");
 }
 
 } // namespace
@@ -273,24 +295,40 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Each link with the edge and with it refused, one after the other on the same machine.
+    const QString tcpKeyed = QStringLiteral("tcp \"TX;\"");
+    const QString tcpUnkeyed = QStringLiteral("tcp \"RX;\"");
+    const QString oleKeyed = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"");
+    const QString oleUnkeyed = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"");
     say(QStringLiteral("latency over TCP..."));
-    const Latencies tcp = measureLatency("LINK=1\n", QStringLiteral("tcp \"TX;\""),
-                                         QStringLiteral("tcp \"RX;\""), options, display, bus);
+    const Latencies tcpEdge =
+        measureLatency("LINK=1\n", true, tcpKeyed, tcpUnkeyed, options, display, bus);
+    const Latencies tcpPoll =
+        measureLatency("LINK=1\n", false, tcpKeyed, tcpUnkeyed, options, display, bus);
     say(QStringLiteral("latency over the automation link..."));
-    const Latencies automation = measureLatency(
-        "LINK=0\n", QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\""),
-        QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\""), options, display, bus);
+    const Latencies oleEdge =
+        measureLatency("LINK=0\n", true, oleKeyed, oleUnkeyed, options, display, bus);
+    const Latencies olePoll =
+        measureLatency("LINK=0\n", false, oleKeyed, oleUnkeyed, options, display, bus);
+
     say(QStringLiteral("processor use while idle..."));
-    QList<double> idle;
-    for (int run = 0; run < options.idleRuns; ++run)
-        idle << idleCpuPercent(options, display, bus);
+    QList<double> idleEdge, idlePoll, idleBare;
+    for (int run = 0; run < options.idleRuns; ++run) {
+        const QString gorvik = QStringLiteral(GORVIK_PATH);
+        idleEdge << idleCpuPercent(gorvik, true, true, options, display, bus);
+        idlePoll << idleCpuPercent(gorvik, true, false, options, display, bus);
+        idleBare << idleCpuPercent(QStringLiteral(BAREPOLLER_PATH), false, false, options, display,
+                                   bus);
+    }
+
     say(QStringLiteral("start-up and memory..."));
     const StartFigures gorvik =
         measureStart(QStringLiteral(GORVIK_PATH), QStringLiteral("Gorvik"), options, display, bus);
     const StartFigures bare = measureStart(QStringLiteral(BAREWINDOW_PATH),
                                            QStringLiteral("Bare window"), options, display, bus);
 
-    const Stats idleStats(idle);
+    const Stats edgeIdle(idleEdge), pollIdle(idlePoll), bareIdle(idleBare);
+    const double idleRatio = edgeIdle.median() / bareIdle.median();
     const Stats gorvikStart(gorvik.startMs), bareStart(bare.startMs);
     const Stats gorvikPeak(gorvik.peakMiB), barePeak(bare.peakMiB);
     const double memoryRatio = gorvikPeak.median() / barePeak.median();
@@ -298,20 +336,24 @@ int main(int argc, char *argv[])
 
     std::printf("| Measure | Figure: median (min–max) or percentiles | Target | Result |\n");
     std::printf("|---|---|---|---|\n");
-    latencyRows(QStringLiteral("TCP"), tcp);
-    latencyRows(QStringLiteral("automation link"), automation);
-    std::printf(
-        "| Processor use, port open and idle (%d × %d s) | %s %% of one core | ≤ 0.3 %% | %s |\n",
-        options.idleRuns, options.idleSeconds, qPrintable(idleStats.summary(3)),
-        idleStats.median() <= 0.3 ? "met" : "missed");
-    std::printf("| Peak resident memory (%d runs) | Gorvik %s MiB; bare window %s MiB; ratio %.2f "
-                "| ≤ 1.2 × | %s |\n",
+    latencyRows(QStringLiteral("TCP"), tcpEdge, true);
+    latencyRows(QStringLiteral("TCP"), tcpPoll, false);
+    latencyRows(QStringLiteral("automation link"), oleEdge, true);
+    latencyRows(QStringLiteral("automation link"), olePoll, false);
+    std::printf("| Processor use, port open and idle (%d × %d s) | Gorvik on the edge %s %%, edge "
+                "refused %s %%; bare poller with a window %s %% of one core; ratio %.2f | ≤ 1.05 "
+                "× | %s |\n",
+                options.idleRuns, options.idleSeconds, qPrintable(edgeIdle.summary(3)),
+                qPrintable(pollIdle.summary(3)), qPrintable(bareIdle.summary(3)), idleRatio,
+                idleRatio <= 1.05 ? "met" : "missed");
+    std::printf("| Peak resident memory (%d runs) | Gorvik %s MiB; one-label window %s MiB; ratio "
+                "%.2f | ≤ 1.1 × | %s |\n",
                 options.startRuns, qPrintable(gorvikPeak.summary(1)),
                 qPrintable(barePeak.summary(1)), memoryRatio,
-                memoryRatio <= 1.2 ? "met" : "missed");
-    std::printf("| Start-up to window shown (%d runs) | Gorvik %s ms; bare window %s ms; ratio "
-                "%.2f | ≤ 1.3 × | %s |\n",
+                memoryRatio <= 1.1 ? "met" : "missed");
+    std::printf("| Start-up to window shown (%d runs) | Gorvik %s ms; one-label window %s ms; "
+                "ratio %.2f | ≤ 1.1 × | %s |\n",
                 options.startRuns, qPrintable(gorvikStart.summary(0)),
-                qPrintable(bareStart.summary(0)), startRatio, startRatio <= 1.3 ? "met" : "missed");
+                qPrintable(bareStart.summary(0)), startRatio, startRatio <= 1.1 ? "met" : "missed");
     return 0;
 }

@@ -10,6 +10,7 @@ Footswitch::Footswitch(GorvikState &state, SerialLine &line, PttControl &ptt, Li
                        FootswitchPanel &panel)
     : m_state(state), m_line(line), m_ptt(ptt), m_tcp(tcp), m_panel(panel)
 {
+    m_line.setEdgeHandler([this] { dsrChanged(); });
 }
 
 void Footswitch::toggleOpen()
@@ -79,6 +80,11 @@ void Footswitch::pollOnce()
     QString ignored;
     poll(ignored);
     m_panel.refreshStatus();
+}
+
+void Footswitch::dsrChanged()
+{
+    pollOnce();
 }
 
 bool Footswitch::poll(QString &error)

@@ -34,6 +34,8 @@ public:
     void toggleOpen();
     // One tick of the poll.
     void pollOnce();
+    // The line saw DSR change: the tick's rules run now rather than at the next tick.
+    void dsrChanged();
     // The port closed itself under the program: the switch can no longer release the rig.
     void portHungUp();
 

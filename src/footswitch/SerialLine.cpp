@@ -1,3 +1,7 @@
 #include "SerialLine.h"
 
 SerialLine::~SerialLine() = default;
+
+void SerialLine::setEdgeHandler(std::function<void()>)
+{
+}

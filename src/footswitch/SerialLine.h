@@ -20,4 +20,7 @@ public:
     virtual bool readDsr(bool &asserted, QString &error) = 0;
     // Called once the line has closed itself because the device went away.
     virtual void setHangUpHandler(std::function<void()> handler) = 0;
+    // Called as soon as DSR has changed, where the line can tell; readDsr() then gives the
+    // new level. Lines that cannot tell leave the poll to find the change.
+    virtual void setEdgeHandler(std::function<void()> handler);
 };

@@ -7,6 +7,10 @@
 namespace {
 // Nothing is meant to arrive on the footswitch's port; whatever does is dropped.
 constexpr qint64 InputBufferBytes = 1024;
+// While the waiter runs, one poll read in this many asks the line itself: a change in the
+// instant between the waiter's read and its next wait would otherwise go unseen until the
+// switch moved again.
+constexpr int ReadsPerCheck = 10;
 } // namespace
 
 SerialPortLine::SerialPortLine(DeviceResolver deviceFor, QObject *parent)
@@ -17,6 +21,7 @@ SerialPortLine::SerialPortLine(DeviceResolver deviceFor, QObject *parent)
     connect(&m_port, &QSerialPort::readyRead, this,
             [this] { m_port.skip(m_port.bytesAvailable()); });
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPortLine::portError);
+    m_waiter.setHangUpHandler([this] { hungUp(); });
 }
 
 bool SerialPortLine::open(qint16 portNumber, QString &error)
@@ -41,6 +46,10 @@ bool SerialPortLine::open(qint16 portNumber, QString &error)
         m_port.close();
         return false;
     }
+    bool level = false;
+    QString ignored;
+    if (readDsr(level, ignored))
+        m_waiter.start(int(m_port.handle()), level);
     return true;
 }
 
@@ -76,6 +85,7 @@ QString SerialPortLine::openErrorText(qint16 portNumber, const QString &device) 
 bool SerialPortLine::close(QString &error)
 {
     Q_UNUSED(error);
+    m_waiter.stop();
     m_port.close();
     return true;
 }
@@ -91,13 +101,23 @@ bool SerialPortLine::readDsr(bool &asserted, QString &error)
         error = QStringLiteral("The footswitch's port is closed.");
         return false;
     }
-    m_port.clearError();
+    if (m_waiter.isActive() && ++m_readsSinceCheck < ReadsPerCheck) {
+        asserted = m_waiter.level();
+        return true;
+    }
+    m_readsSinceCheck = 0;
+    // clearError() builds a translated text at every call; the error signal says the same.
+    m_readFailed = false;
     const QSerialPort::PinoutSignals lines = m_port.pinoutSignals();
-    if (m_port.error() != QSerialPort::NoError) {
+    if (m_readFailed) {
         error = m_port.errorString();
         return false;
     }
     asserted = lines.testFlag(QSerialPort::DataSetReadySignal);
+    if (m_waiter.isActive()) {
+        m_waiter.confirm(asserted);
+        asserted = m_waiter.level();
+    }
     return true;
 }
 
@@ -106,21 +126,29 @@ void SerialPortLine::setHangUpHandler(std::function<void()> handler)
     m_hangUp = std::move(handler);
 }
 
+void SerialPortLine::setEdgeHandler(std::function<void()> handler)
+{
+    m_waiter.setEdgeHandler(std::move(handler));
+}
+
 void SerialPortLine::portError(QSerialPort::SerialPortError error)
 {
+    if (error != QSerialPort::NoError)
+        m_readFailed = true;
     if (!m_port.isOpen() ||
         (error != QSerialPort::ResourceError && error != QSerialPort::ReadError))
         return;
     // A pulled adapter or a hung-up line keeps reporting errors at full load until the
     // port is closed; close it from the event loop, not inside the port's own signal.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!m_port.isOpen())
-                return;
-            m_port.close();
-            if (m_hangUp)
-                m_hangUp();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &SerialPortLine::hungUp, Qt::QueuedConnection);
+}
+
+void SerialPortLine::hungUp()
+{
+    if (!m_port.isOpen())
+        return;
+    m_waiter.stop();
+    m_port.close();
+    if (m_hangUp)
+        m_hangUp();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DsrEdgeWaiter.h"
 #include "SerialLine.h"
 
 #include <QObject>
@@ -22,12 +23,18 @@ public:
     bool isOpen() const override;
     bool readDsr(bool &asserted, QString &error) override;
     void setHangUpHandler(std::function<void()> handler) override;
+    void setEdgeHandler(std::function<void()> handler) override;
 
 private:
     void portError(QSerialPort::SerialPortError error);
+    void hungUp();
     QString openErrorText(qint16 portNumber, const QString &device) const;
 
     DeviceResolver m_deviceFor;
     QSerialPort m_port;
     std::function<void()> m_hangUp;
+    bool m_readFailed = false;
+    // After the port: the thread ends before the descriptor closes.
+    DsrEdgeWaiter m_waiter;
+    int m_readsSinceCheck = 0;
 };

@@ -10,12 +10,16 @@
 #include "window/frmPTTTCPConnect.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QSerialPort>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -58,6 +62,33 @@ public:
     VirtualFootswitch footswitch;
 };
 
+// Lets count ticks of the poll go by.
+bool ticksPass(frmGORVIK &window, int count)
+{
+    QSignalSpy ticks(&window.tmrPTT(), &QTimer::timeout);
+    return QTest::qWaitFor([&] { return ticks.size() >= count; }, 10000);
+}
+
+// Bounces the switch from another thread while the event loop runs, so that the window
+// can act inside the burst (QTest::qWaitFor would sleep through it).
+void bounceWhileRunning(VirtualFootswitch &footswitch, bool pressed)
+{
+    QEventLoop loop;
+    std::thread bouncer([&] {
+        footswitch.bounceTo(pressed);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    bouncer.join();
+}
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
 // Cancels every connection dialog that opens.
 void cancelDialogs(QObject *owner)
 {
@@ -83,6 +114,9 @@ private slots:
     void switchHeldWhenOpenedKeysOnce();
     void pressAndReleaseKeyAndUnkey_data();
     void pressAndReleaseKeyAndUnkey();
+    void bounceGivesOneCommandEachWay_data();
+    void bounceGivesOneCommandEachWay();
+    void pttButtonOverridesTheSwitch_data();
     void pttButtonOverridesTheSwitch();
     void openErrors_data();
     void openErrors();
@@ -91,7 +125,11 @@ private slots:
     void openClearedInTcpModeKeepsTheSocket();
     void autoOpensAtStartAndClosesAtExit();
     void failedAutoOpenClearsAuto();
+    void hangUpClosesThePortAndUnkeys_data();
     void hangUpClosesThePortAndUnkeys();
+    void blockedEdgeWaitEnds_data();
+    void blockedEdgeWaitEnds();
+    void openToggledManyTimesLeavesNoThread();
 
 private:
     PrivateBus m_bus;
@@ -123,8 +161,7 @@ void tst_Footswitch::linesAreSetBeforeThePollReads()
     QVERIFY(s.window->tmrPTT().isActive());
 
     // Released, with RTS low the resistor holds DSR low: no tick may key the rig.
-    const int reads = s.footswitch.dsrReads();
-    QTRY_VERIFY(s.footswitch.dsrReads() >= reads + 3);
+    QVERIFY(ticksPass(*s.window, 3));
     QVERIFY(!s.state().PTTState);
 
     QStringList order;
@@ -147,8 +184,7 @@ void tst_Footswitch::switchHeldWhenOpenedKeysOnce()
     s.footswitch.press();
     s.ui().chkOpen->click();
     QVERIFY(m_rigsim.waitForCommand(Keyed));
-    const int reads = s.footswitch.dsrReads();
-    QTRY_VERIFY(s.footswitch.dsrReads() >= reads + 5);
+    QVERIFY(ticksPass(*s.window, 5));
     QCOMPARE(m_rigsim.commands().count(Keyed), 1);
     QVERIFY(s.state().PTTState);
     QCOMPARE(fillOf(s.ui().shaPTT), QColor(Qt::red));
@@ -156,29 +192,61 @@ void tst_Footswitch::switchHeldWhenOpenedKeysOnce()
 
 void tst_Footswitch::pressAndReleaseKeyAndUnkey_data()
 {
-    QTest::addColumn<bool>("autoPtt");
+    QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<bool>("edgeWait");
     QTest::addColumn<QString>("keyed");
     QTest::addColumn<QString>("unkeyed");
-    // clang-format off
-    QTest::newRow("command texts") << false << Keyed << Unkeyed;
-    QTest::newRow("generic PTT") << true << "dbus SetRigPTT 1" << "dbus SetRigPTT 0";
-    // clang-format on
+
+    const struct
+    {
+        const char *name;
+        QByteArray setup;
+        QString keyed;
+        QString unkeyed;
+    } links[] = {
+        {"command texts", "", Keyed, Unkeyed},
+        {"generic PTT", "AUTOPTT=1\n", "dbus SetRigPTT 1", "dbus SetRigPTT 0"},
+        {"TCP", "LINK=1\nTCPIP=127.0.0.1\n", "tcp \"TX;\"", "tcp \"RX;\""},
+    };
+    for (const auto &link : links) {
+        QTest::addRow("%s, on the edge", link.name)
+            << link.setup << true << link.keyed << link.unkeyed;
+        QTest::addRow("%s, edge refused", link.name)
+            << link.setup << false << link.keyed << link.unkeyed;
+    }
 }
 
 void tst_Footswitch::pressAndReleaseKeyAndUnkey()
 {
-    QFETCH(bool, autoPtt);
+    QFETCH(QByteArray, setup);
+    QFETCH(bool, edgeWait);
     QFETCH(QString, keyed);
     QFETCH(QString, unkeyed);
     QVERIFY(m_rigsim.start());
-    Station s(autoPtt ? "AUTOPTT=1\n" : "");
+    Station s(setup + "TCPPORT=" + QByteArray::number(m_rigsim.tcpPort()) + "\n");
+    s.footswitch.setEdgeWaitRefused(!edgeWait);
     s.ui().chkOpen->click();
-    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
+    QVERIFY(s.boxes.criticals.isEmpty());
+    // The link's first word: the automation service's lookup or the TCP connect.
+    QTRY_VERIFY(!m_rigsim.commands().isEmpty());
     m_rigsim.takeCommands();
+
+    if (edgeWait) {
+        // With the floor stopped only the edge can key the rig.
+        QTRY_COMPARE(s.footswitch.edgeWaiters(), 1);
+        s.window->tmrPTT().stop();
+    } else {
+        // Refused: the tick reads the line, as it always did.
+        const int reads = s.footswitch.dsrReads();
+        QVERIFY(ticksPass(*s.window, 3));
+        QVERIFY(s.footswitch.dsrReads() >= reads + 3);
+        QCOMPARE(s.footswitch.edgeWaiters(), 0);
+    }
 
     for (int round = 0; round < 3; ++round) {
         s.footswitch.press();
         QTRY_VERIFY(s.state().PTTState);
+        QCOMPARE(fillOf(s.ui().shaPTT), QColor(Qt::red));
         s.footswitch.release();
         QTRY_VERIFY(!s.state().PTTState);
     }
@@ -189,20 +257,59 @@ void tst_Footswitch::pressAndReleaseKeyAndUnkey()
     QCOMPARE(m_rigsim.commands(), expected);
 }
 
-void tst_Footswitch::pttButtonOverridesTheSwitch()
+void tst_Footswitch::bounceGivesOneCommandEachWay_data()
 {
+    QTest::addColumn<bool>("edgeWait");
+    QTest::newRow("on the edge") << true;
+    QTest::newRow("edge refused") << false;
+}
+
+void tst_Footswitch::bounceGivesOneCommandEachWay()
+{
+    QFETCH(bool, edgeWait);
     QVERIFY(m_rigsim.start());
     Station s;
+    s.footswitch.setEdgeWaitRefused(!edgeWait);
     s.ui().chkOpen->click();
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
     m_rigsim.takeCommands();
+    QTRY_COMPARE(s.footswitch.edgeWaiters(), edgeWait ? 1 : 0);
+
+    QStringList expected;
+    for (int round = 0; round < 5; ++round) {
+        bounceWhileRunning(s.footswitch, true);
+        QTRY_VERIFY(s.state().PTTState);
+        bounceWhileRunning(s.footswitch, false);
+        QTRY_VERIFY(!s.state().PTTState);
+        expected << Keyed << Unkeyed;
+    }
+    // Ticks and settle reads after the last burst find nothing more to do.
+    QVERIFY(ticksPass(*s.window, 3));
+    QVERIFY(m_rigsim.waitForCommandCount(10));
+    QCOMPARE(m_rigsim.commands(), expected);
+}
+
+void tst_Footswitch::pttButtonOverridesTheSwitch_data()
+{
+    bounceGivesOneCommandEachWay_data();
+}
+
+void tst_Footswitch::pttButtonOverridesTheSwitch()
+{
+    QFETCH(bool, edgeWait);
+    QVERIFY(m_rigsim.start());
+    Station s;
+    s.footswitch.setEdgeWaitRefused(!edgeWait);
+    s.ui().chkOpen->click();
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
+    m_rigsim.takeCommands();
+    QTRY_COMPARE(s.footswitch.edgeWaiters(), edgeWait ? 1 : 0);
 
     // Keyed by hand while the switch is up: the switch is ignored until it agrees.
     s.ui().cmdPTT->click();
     QVERIFY(s.state().ManualPTT);
     QCOMPARE(fillOf(s.ui().shaComPort), QColor(Qt::yellow));
-    int reads = s.footswitch.dsrReads();
-    QTRY_VERIFY(s.footswitch.dsrReads() >= reads + 4);
+    QVERIFY(ticksPass(*s.window, 4));
     QVERIFY(s.state().PTTState);
     s.footswitch.press();
     QTRY_VERIFY(!s.state().ManualPTT);
@@ -217,8 +324,7 @@ void tst_Footswitch::pttButtonOverridesTheSwitch()
     s.ui().cmdPTT->click();
     QVERIFY(s.state().ManualPTT);
     QTRY_VERIFY(!s.state().ManualPTT);
-    reads = s.footswitch.dsrReads();
-    QTRY_VERIFY(s.footswitch.dsrReads() >= reads + 3);
+    QVERIFY(ticksPass(*s.window, 3));
     QVERIFY(m_rigsim.waitForCommandCount(4));
     QCOMPARE(m_rigsim.commands().size(), 4);
 }
@@ -341,20 +447,32 @@ void tst_Footswitch::failedAutoOpenClearsAuto()
     QCOMPARE(s.stored("AUTO"), "0");
 }
 
+void tst_Footswitch::hangUpClosesThePortAndUnkeys_data()
+{
+    bounceGivesOneCommandEachWay_data();
+}
+
 void tst_Footswitch::hangUpClosesThePortAndUnkeys()
 {
+    QFETCH(bool, edgeWait);
     QVERIFY(m_rigsim.start());
     Station s;
+    s.footswitch.setEdgeWaitRefused(!edgeWait);
     s.ui().chkOpen->click();
     s.footswitch.press();
     QVERIFY(m_rigsim.waitForCommand(Keyed));
     m_rigsim.takeCommands();
+    // The waiter blocks again once it has seen the press.
+    QTRY_COMPARE(s.footswitch.edgeWaiters(), edgeWait ? 1 : 0);
+    const int threads = threadCount();
 
     s.footswitch.hangUp();
     QTRY_VERIFY(!s.portOpen());
     QVERIFY(m_rigsim.waitForCommand(Unkeyed));
     QVERIFY(!s.state().PTTState);
     QCOMPARE(fillOf(s.ui().shaPTT), QGuiApplication::palette().color(QPalette::Button));
+    QCOMPARE(s.footswitch.edgeWaiters(), 0);
+    QCOMPARE(threadCount(), threads - (edgeWait ? 1 : 0));
 
     // A port left open after a hang-up spins on read errors; closed, the program idles.
     const qint64 before = processCpuMs();
@@ -362,6 +480,59 @@ void tst_Footswitch::hangUpClosesThePortAndUnkeys()
     const qint64 used = processCpuMs() - before;
     QVERIFY2(used < 500, qPrintable(QStringLiteral("%1 ms of processor in 1 s").arg(used)));
     QCOMPARE(m_rigsim.commands().count(Unkeyed), 1);
+}
+
+void tst_Footswitch::blockedEdgeWaitEnds_data()
+{
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("OPEN cleared") << false;
+    QTest::newRow("exit") << true;
+}
+
+void tst_Footswitch::blockedEdgeWaitEnds()
+{
+    QFETCH(bool, exit);
+    Station s;
+    const int threads = threadCount();
+    s.ui().chkOpen->click();
+    QTRY_COMPARE(s.footswitch.edgeWaiters(), 1);
+    QCOMPARE(threadCount(), threads + 1);
+
+    // Returns only once the waiter is gone: closing the descriptor alone would not end it.
+    if (exit)
+        s.window->close();
+    else
+        s.ui().chkOpen->click();
+    QVERIFY(!s.portOpen());
+    QCOMPARE(s.footswitch.edgeWaiters(), 0);
+    QCOMPARE(threadCount(), threads);
+    QCOMPARE(s.footswitch.events().last().text(), "close");
+}
+
+void tst_Footswitch::openToggledManyTimesLeavesNoThread()
+{
+    QVERIFY(m_rigsim.start());
+    Station s;
+    // One round first: Qt starts helper threads of its own on first use.
+    s.ui().chkOpen->click();
+    s.ui().chkOpen->click();
+    const int threads = threadCount();
+
+    for (int round = 0; round < 100; ++round) {
+        s.ui().chkOpen->click();
+        QVERIFY(s.portOpen());
+        if (round % 10 == 0) {
+            // Some rounds wait until the thread blocks, some close while it starts.
+            QTRY_COMPARE(s.footswitch.edgeWaiters(), 1);
+            s.footswitch.setPressed(round % 20 == 0);
+            QTRY_COMPARE(s.state().PTTState, round % 20 == 0);
+        }
+        s.ui().chkOpen->click();
+        QVERIFY(!s.portOpen());
+        QCOMPARE(s.footswitch.edgeWaiters(), 0);
+    }
+    QCOMPARE(threadCount(), threads);
+    QVERIFY(s.boxes.criticals.isEmpty());
 }
 
 QTEST_MAIN(tst_Footswitch)

@@ -46,69 +46,142 @@ IoctlFunction realIoctl()
     return found;
 }
 
-// The state of the pseudo-terminal behind a descriptor, mapped for the length of one
-// call. Files are opened with raw system calls: the wrappers below must not see them.
-class MappedState
+// Maps the state of the pseudo-terminal behind a descriptor, or gives nullptr. Files are
+// opened with raw system calls: the wrappers below must not see them.
+FakeModem::State *mapState(int fd)
+{
+    const char *dir = std::getenv(FakeModem::DirVariable);
+    if (!dir || !*dir || fd < 0)
+        return nullptr;
+    struct stat device = {};
+    if (fstat(fd, &device) != 0 || !S_ISCHR(device.st_mode))
+        return nullptr;
+    int number = 0;
+    if (!FakeModem::ptsNumberOfDevice(major(device.st_rdev), minor(device.st_rdev), &number))
+        return nullptr;
+    char path[PATH_MAX];
+    if (!FakeModem::statePath(dir, number, path, sizeof path))
+        return nullptr;
+
+    const int file = int(syscall(SYS_openat, AT_FDCWD, path, O_RDWR | O_CLOEXEC));
+    if (file < 0)
+        return nullptr;
+    struct stat info = {};
+    void *memory = MAP_FAILED;
+    if (fstat(file, &info) == 0 && info.st_size >= off_t(sizeof(FakeModem::State)))
+        memory =
+            mmap(nullptr, sizeof(FakeModem::State), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+    syscall(SYS_close, file);
+    if (memory == MAP_FAILED)
+        return nullptr;
+    auto *state = static_cast<FakeModem::State *>(memory);
+    if (state->magic != FakeModem::Magic || state->version != FakeModem::Version) {
+        munmap(memory, sizeof(FakeModem::State));
+        return nullptr;
+    }
+    return state;
+}
+
+// One mapping per descriptor, made at its open (or its first modem request) and dropped at
+// its close: a read of the lines costs no file work, so a benchmark measures the program.
+constexpr int CachedDescriptors = 1024;
+std::atomic<FakeModem::State *> s_states[CachedDescriptors];
+
+// The state behind fd for the length of one call; descriptors beyond the cache map it anew.
+class Attached
 {
 public:
-    MappedState() = default;
-    MappedState(const MappedState &) = delete;
-    MappedState &operator=(const MappedState &) = delete;
-    ~MappedState()
+    explicit Attached(int fd)
     {
-        if (m_state)
+        if (fd >= 0 && fd < CachedDescriptors) {
+            m_state = s_states[fd].load();
+            if (m_state)
+                return;
+        }
+        m_state = mapState(fd);
+        if (!m_state || fd >= CachedDescriptors) {
+            m_owned = m_state != nullptr;
+            return;
+        }
+        FakeModem::State *expected = nullptr;
+        if (!s_states[fd].compare_exchange_strong(expected, m_state)) {
+            munmap(m_state, sizeof(FakeModem::State));
+            m_state = expected;
+        }
+    }
+    Attached(const Attached &) = delete;
+    Attached &operator=(const Attached &) = delete;
+    ~Attached()
+    {
+        if (m_owned)
             munmap(m_state, sizeof(FakeModem::State));
     }
 
-    bool attach(int fd)
-    {
-        const char *dir = std::getenv(FakeModem::DirVariable);
-        if (!dir || !*dir || fd < 0)
-            return false;
-        struct stat device = {};
-        if (fstat(fd, &device) != 0 || !S_ISCHR(device.st_mode))
-            return false;
-        int number = 0;
-        if (!FakeModem::ptsNumberOfDevice(major(device.st_rdev), minor(device.st_rdev), &number))
-            return false;
-        char path[PATH_MAX];
-        if (!FakeModem::statePath(dir, number, path, sizeof path))
-            return false;
-
-        const int file = int(syscall(SYS_openat, AT_FDCWD, path, O_RDWR | O_CLOEXEC));
-        if (file < 0)
-            return false;
-        struct stat info = {};
-        void *memory = MAP_FAILED;
-        if (fstat(file, &info) == 0 && info.st_size >= off_t(sizeof(FakeModem::State)))
-            memory = mmap(nullptr, sizeof(FakeModem::State), PROT_READ | PROT_WRITE, MAP_SHARED,
-                          file, 0);
-        syscall(SYS_close, file);
-        if (memory == MAP_FAILED)
-            return false;
-        m_state = static_cast<FakeModem::State *>(memory);
-        return m_state->magic == FakeModem::Magic && m_state->version == FakeModem::Version;
-    }
-
+    explicit operator bool() const { return m_state != nullptr; }
     FakeModem::State &state() { return *m_state; }
 
 private:
     FakeModem::State *m_state = nullptr;
+    bool m_owned = false;
 };
+
+// A descriptor number was given to a new file: whatever the old one mapped goes.
+void forget(int fd)
+{
+    if (fd < 0 || fd >= CachedDescriptors)
+        return;
+    if (FakeModem::State *old = s_states[fd].exchange(nullptr))
+        munmap(old, sizeof(FakeModem::State));
+}
 
 void setLines(FakeModem::State &state, int mask, bool level)
 {
     if (mask & TIOCM_DTR) {
-        FakeModem::store(state.dtr, level);
+        FakeModem::setInput(state, state.dtr, level);
         FakeModem::appendEvent(state, FakeModem::EventDtr, level);
     }
     if (mask & TIOCM_RTS) {
-        FakeModem::store(state.rts, level);
+        FakeModem::setInput(state, state.rts, level);
         FakeModem::appendEvent(state, FakeModem::EventRts, level);
     }
 }
 
-int modemIoctl(int fd, FakeModem::State &state, unsigned long request, int *bits)
+// TIOCMIWAIT as a serial driver gives it: sleeps until DSR changes after the call began,
+// fails with EIO once the line hangs up and with EINTR when a signal handler runs.
+int waitForDsrChange(FakeModem::State &state, unsigned long mask)
+{
+    if (FakeModem::load(state.refuseEdgeWait)) {
+        errno = ENOTTY;
+        return -1;
+    }
+    if (!(mask & TIOCM_DSR)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const std::uint32_t start = FakeModem::load(state.dsrChanges);
+    std::atomic_ref<std::int32_t>(state.edgeWaiters).fetch_add(1);
+    int result = 0;
+    for (;;) {
+        if (FakeModem::load(state.hungUp)) {
+            errno = EIO;
+            result = -1;
+            break;
+        }
+        if (FakeModem::load(state.dsrChanges) != start)
+            break;
+        if (syscall(SYS_futex, &state.dsrChanges, FUTEX_WAIT, start, nullptr, nullptr, 0) == -1 &&
+            errno == EINTR) {
+            result = -1;
+            break;
+        }
+    }
+    const int savedErrno = errno;
+    std::atomic_ref<std::int32_t>(state.edgeWaiters).fetch_sub(1);
+    errno = savedErrno;
+    return result;
+}
+
+int modemIoctl(int fd, FakeModem::State &state, unsigned long request, void *argument)
 {
     // A hung-up line answers as a vanished device does: the kernel has already switched
     // the descriptor to refusing everything.
@@ -118,6 +191,10 @@ int modemIoctl(int fd, FakeModem::State &state, unsigned long request, int *bits
         errno = EIO;
         return -1;
     }
+    // The mask comes by value, not through a pointer.
+    if (request == TIOCMIWAIT)
+        return waitForDsrChange(state, reinterpret_cast<std::uintptr_t>(argument));
+    int *bits = static_cast<int *>(argument);
     if (!bits) {
         errno = EFAULT;
         return -1;
@@ -151,7 +228,8 @@ int modemIoctl(int fd, FakeModem::State &state, unsigned long request, int *bits
 
 bool isModemRequest(unsigned long request)
 {
-    return request == TIOCMGET || request == TIOCMBIS || request == TIOCMBIC || request == TIOCMSET;
+    return request == TIOCMGET || request == TIOCMBIS || request == TIOCMBIC ||
+           request == TIOCMSET || request == TIOCMIWAIT;
 }
 
 // Linux raises DTR and RTS whenever a serial port is opened.
@@ -160,11 +238,12 @@ int afterOpen(int fd)
     if (fd < 0)
         return fd;
     const int savedErrno = errno;
-    MappedState mapped;
-    if (mapped.attach(fd)) {
-        FakeModem::store(mapped.state().dtr, 1);
-        FakeModem::store(mapped.state().rts, 1);
-        FakeModem::appendEvent(mapped.state(), FakeModem::EventOpen, 1);
+    forget(fd);
+    Attached attached(fd);
+    if (attached) {
+        FakeModem::setInput(attached.state(), attached.state().dtr, 1);
+        FakeModem::setInput(attached.state(), attached.state().rts, 1);
+        FakeModem::appendEvent(attached.state(), FakeModem::EventOpen, 1);
     }
     errno = savedErrno;
     return fd;
@@ -187,9 +266,9 @@ FAKEMODEM_EXPORT int ioctl(int fd, unsigned long request, ...) noexcept
     const IoctlFunction real = realIoctl();
     if (isModemRequest(request)) {
         const int savedErrno = errno;
-        MappedState mapped;
-        if (mapped.attach(fd))
-            return modemIoctl(fd, mapped.state(), request, static_cast<int *>(argument));
+        Attached attached(fd);
+        if (attached)
+            return modemIoctl(fd, attached.state(), request, argument);
         errno = savedErrno;
     }
     if (!real) {
@@ -257,10 +336,11 @@ FAKEMODEM_EXPORT int close(int fd)
     static const CloseFunction real = nextSymbol<CloseFunction>("close");
     const int savedErrno = errno;
     {
-        MappedState mapped;
-        if (mapped.attach(fd))
-            FakeModem::appendEvent(mapped.state(), FakeModem::EventClose, 0);
+        Attached attached(fd);
+        if (attached)
+            FakeModem::appendEvent(attached.state(), FakeModem::EventClose, 0);
     }
+    forget(fd);
     errno = savedErrno;
     if (!real) {
         errno = ENOSYS;

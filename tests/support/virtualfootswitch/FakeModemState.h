@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace FakeModem {
 
@@ -16,7 +19,7 @@ namespace FakeModem {
 // call, so a process that sets it late still finds the lines.
 inline constexpr const char *DirVariable = "GORVIK_FAKE_MODEM_DIR";
 inline constexpr std::uint32_t Magic = 0x474d444d; // "GMDM"
-inline constexpr std::uint32_t Version = 1;
+inline constexpr std::uint32_t Version = 2;
 inline constexpr std::uint32_t EventCapacity = 4096;
 
 enum EventKind : std::uint32_t
@@ -48,6 +51,14 @@ struct State
     std::int32_t dtr;
     std::int32_t rts;
     std::int32_t hungUp;
+    // Bumped at every change of DSR and at the hang-up; edge waiters sleep on it (a futex
+    // word, shared between processes through the mapping).
+    std::uint32_t dsrChanges;
+    // Nonzero: TIOCMIWAIT fails with ENOTTY, as on drivers that lack it.
+    std::int32_t refuseEdgeWait;
+    // Threads blocked in TIOCMIWAIT on this line right now.
+    std::int32_t edgeWaiters;
+    std::int32_t reserved;
     std::uint64_t eventCount;
     std::uint64_t dsrReads;
     EventRecord events[EventCapacity];
@@ -65,6 +76,11 @@ inline std::int32_t load(std::int32_t &field)
 inline void store(std::int32_t &field, std::int32_t value)
 {
     std::atomic_ref<std::int32_t>(field).store(value);
+}
+
+inline std::uint32_t load(std::uint32_t &field)
+{
+    return std::atomic_ref<std::uint32_t>(field).load();
 }
 
 inline std::uint64_t load(std::uint64_t &field)
@@ -95,6 +111,22 @@ inline void appendEvent(State &state, EventKind kind, std::int32_t value)
 inline bool dsrLevel(State &state)
 {
     return load(state.pressed) ? load(state.dtr) != 0 : load(state.rts) != 0;
+}
+
+// Wakes every process's edge waiters; they look at the line again.
+inline void notifyDsrWaiters(State &state)
+{
+    std::atomic_ref<std::uint32_t>(state.dsrChanges).fetch_add(1);
+    syscall(SYS_futex, &state.dsrChanges, FUTEX_WAKE, 0x7fffffff, nullptr, nullptr, 0);
+}
+
+// Sets one input of the wiring (the switch, DTR or RTS), waking edge waiters when DSR flips.
+inline void setInput(State &state, std::int32_t &field, std::int32_t value)
+{
+    const bool before = dsrLevel(state);
+    store(field, value);
+    if (dsrLevel(state) != before)
+        notifyDsrWaiters(state);
 }
 
 // Linux numbers pseudo-terminal slaves from major 136 up, 256 minors each.

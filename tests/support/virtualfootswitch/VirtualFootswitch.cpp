@@ -159,8 +159,31 @@ void VirtualFootswitch::setPressed(bool pressed)
 {
     if (!m_state)
         return;
-    FakeModem::store(m_state->pressed, pressed);
+    // Logged first: a program woken by the change must find its read after it in the log.
     FakeModem::appendEvent(*m_state, FakeModem::EventSwitch, pressed);
+    FakeModem::setInput(*m_state, m_state->pressed, pressed);
+}
+
+void VirtualFootswitch::bounceTo(bool pressed, int flips, int gapUs)
+{
+    // An odd count of positions ends where it should.
+    const int positions = flips | 1;
+    for (int i = 0; i < positions; ++i) {
+        if (i > 0)
+            ::usleep(useconds_t(gapUs));
+        setPressed(i % 2 == 0 ? pressed : !pressed);
+    }
+}
+
+void VirtualFootswitch::setEdgeWaitRefused(bool refused)
+{
+    if (m_state)
+        FakeModem::store(m_state->refuseEdgeWait, refused);
+}
+
+int VirtualFootswitch::edgeWaiters() const
+{
+    return m_state ? FakeModem::load(m_state->edgeWaiters) : 0;
 }
 
 bool VirtualFootswitch::isPressed() const
@@ -225,6 +248,7 @@ void VirtualFootswitch::hangUp()
         return;
     FakeModem::store(m_state->hungUp, 1);
     FakeModem::appendEvent(*m_state, FakeModem::EventHangUp, 1);
+    FakeModem::notifyDsrWaiters(*m_state);
     ::close(m_master);
     m_master = -1;
 }
@@ -281,6 +305,9 @@ qint64 VirtualFootswitch::monotonicNs()
 void VirtualFootswitch::destroy()
 {
     if (m_state) {
+        // Nobody may sleep on a line that no longer exists.
+        FakeModem::store(m_state->hungUp, 1);
+        FakeModem::notifyDsrWaiters(*m_state);
         // A later footswitch may have been given the same pseudo-terminal number and
         // registered over this one: its file must stay.
         struct stat mine = {};

@@ -46,6 +46,14 @@ public:
     void release();
     void setPressed(bool pressed);
     bool isPressed() const;
+    // Moves the switch to pressed as a worn contact does: a burst of flips, gapUs apart,
+    // that ends in the new position.
+    void bounceTo(bool pressed, int flips = 6, int gapUs = 500);
+
+    // Makes TIOCMIWAIT fail with ENOTTY, as on a driver without it; for the next waits.
+    void setEdgeWaitRefused(bool refused);
+    // Threads blocked in TIOCMIWAIT on the port now, in any process.
+    int edgeWaiters() const;
 
     // The line levels as the last process left them.
     bool dtr() const;
@@ -62,7 +70,8 @@ public:
     int dsrReads() const;
 
     // Closes the master side: the program's port sees the line hung up (reads end,
-    // modem ioctls fail with EIO), as when a USB adapter is pulled.
+    // modem ioctls fail with EIO, a TIOCMIWAIT in progress ends with EIO), as when a USB
+    // adapter is pulled.
     void hangUp();
     bool isHungUp() const;
 

@@ -9,10 +9,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
+#include <thread>
 #include <unistd.h>
 
 using Pins = QSerialPort::PinoutSignals;
@@ -86,6 +90,44 @@ struct BarePty
     }
 };
 
+// One TIOCMIWAIT for DSR on a thread of its own, as a program's edge waiter makes it.
+class EdgeWait
+{
+public:
+    explicit EdgeWait(int fd)
+        : m_thread([this, fd] {
+              const int result = ::ioctl(fd, TIOCMIWAIT, static_cast<unsigned long>(TIOCM_DSR));
+              m_error.store(result == 0 ? 0 : errno);
+              m_done.store(true);
+          })
+    {
+    }
+    ~EdgeWait() { m_thread.join(); }
+
+    bool done() const { return m_done.load(); }
+    // 0 when the wait saw a change, else its errno.
+    int error() const { return m_error.load(); }
+    pthread_t handle() { return m_thread.native_handle(); }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<int> m_error{-1};
+    std::thread m_thread;
+};
+
+void doNothing(int)
+{
+}
+
+// How many times this process has the footswitch's state mapped.
+int mappingsOf(const QString &folder)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    return int(maps.readAll().count(QFile::encodeName(folder)));
+}
+
 } // namespace
 
 class tst_VirtualFootswitch : public QObject
@@ -101,6 +143,12 @@ private slots:
     void unregisteredPseudoTerminalKeepsItsBareBehaviour();
     void twoFootswitchesAreIndependent();
     void hangUpEndsThePortWithAnError();
+    void edgeWaitEnds_data();
+    void edgeWaitEnds();
+    void edgeWaitIgnoresChangesThatLeaveDsrAlone();
+    void edgeWaitRefusedOnRequest();
+    void bounceIsABurstEndingInTheNewPosition();
+    void stateIsMappedOncePerDescriptor();
     void childProcessSeesTheSameSwitch_data();
     void childProcessSeesTheSameSwitch();
     void childWithoutThePreloadSeesABarePseudoTerminal();
@@ -284,6 +332,11 @@ void tst_VirtualFootswitch::unregisteredPseudoTerminalKeepsItsBareBehaviour()
     QCOMPARE(::ioctl(bare.slave, FIONREAD, &queued), 0);
     QCOMPARE(queued, 0);
 
+    // A pseudo-terminal of its own has no edge to wait for either.
+    errno = 0;
+    QCOMPARE(::ioctl(bare.slave, TIOCMIWAIT, static_cast<unsigned long>(TIOCM_DSR)), -1);
+    QVERIFY2(errno == ENOTTY || errno == EINVAL, std::strerror(errno));
+
     QCOMPARE(footswitch.eventCount(), mark);
     QVERIFY(footswitch.dtr());
 }
@@ -345,6 +398,140 @@ void tst_VirtualFootswitch::hangUpEndsThePortWithAnError()
         texts(withoutReads(footswitch.events())),
         QStringList({QStringLiteral("open"), QStringLiteral("dtr 1"), QStringLiteral("rts 0"),
                      QStringLiteral("press"), QStringLiteral("hangup"), QStringLiteral("close")}));
+}
+
+void tst_VirtualFootswitch::edgeWaitEnds_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("press changes DSR") << "press" << 0;
+    QTest::newRow("line hung up") << "hangup" << EIO;
+    QTest::newRow("signal handled") << "signal" << EINTR;
+}
+
+void tst_VirtualFootswitch::edgeWaitEnds()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, error);
+
+    VirtualFootswitch footswitch;
+    QString message;
+    QVERIFY2(footswitch.create(&message), qPrintable(message));
+    QSerialPort port;
+    QVERIFY2(openPort(port, footswitch.devicePath()), qPrintable(port.errorString()));
+    QVERIFY(port.setRequestToSend(false));
+
+    // Without SA_RESTART, as a waiter that wants to be interrupted installs it.
+    struct sigaction action = {};
+    struct sigaction previous = {};
+    action.sa_handler = doNothing;
+    sigemptyset(&action.sa_mask);
+    QCOMPARE(::sigaction(SIGUSR1, &action, &previous), 0);
+
+    EdgeWait wait(port.handle());
+    QTRY_COMPARE(footswitch.edgeWaiters(), 1);
+    QVERIFY(!wait.done());
+    if (cause == QLatin1String("press")) {
+        footswitch.press();
+    } else if (cause == QLatin1String("hangup")) {
+        footswitch.hangUp();
+    } else {
+        // A signal sent just before the wait sleeps is lost; the next one is not.
+        while (!wait.done()) {
+            ::pthread_kill(wait.handle(), SIGUSR1);
+            QTest::qWait(5);
+        }
+    }
+    QTRY_VERIFY(wait.done());
+    QCOMPARE(wait.error(), error);
+    QCOMPARE(footswitch.edgeWaiters(), 0);
+    ::sigaction(SIGUSR1, &previous, nullptr);
+}
+
+void tst_VirtualFootswitch::edgeWaitIgnoresChangesThatLeaveDsrAlone()
+{
+    VirtualFootswitch footswitch;
+    QString error;
+    QVERIFY2(footswitch.create(&error), qPrintable(error));
+    QSerialPort port;
+    QVERIFY2(openPort(port, footswitch.devicePath()), qPrintable(port.errorString()));
+
+    // Both lines high: the switch moves DSR from one high line to the other.
+    EdgeWait wait(port.handle());
+    QTRY_COMPARE(footswitch.edgeWaiters(), 1);
+    footswitch.press();
+    QVERIFY(port.setRequestToSend(false));
+    QTest::qWait(50);
+    QVERIFY(!wait.done());
+    footswitch.release();
+    QTRY_VERIFY(wait.done());
+    QCOMPARE(wait.error(), 0);
+}
+
+void tst_VirtualFootswitch::edgeWaitRefusedOnRequest()
+{
+    VirtualFootswitch footswitch;
+    QString error;
+    QVERIFY2(footswitch.create(&error), qPrintable(error));
+    QSerialPort port;
+    QVERIFY2(openPort(port, footswitch.devicePath()), qPrintable(port.errorString()));
+
+    footswitch.setEdgeWaitRefused(true);
+    errno = 0;
+    QCOMPARE(::ioctl(port.handle(), TIOCMIWAIT, static_cast<unsigned long>(TIOCM_DSR)), -1);
+    QCOMPARE(errno, ENOTTY);
+    // Reading the lines is not refused.
+    QVERIFY(port.pinoutSignals() & QSerialPort::DataSetReadySignal);
+
+    footswitch.setEdgeWaitRefused(false);
+    EdgeWait wait(port.handle());
+    QTRY_COMPARE(footswitch.edgeWaiters(), 1);
+    QVERIFY(port.setRequestToSend(false));
+    QTRY_VERIFY(wait.done());
+    QCOMPARE(wait.error(), 0);
+}
+
+void tst_VirtualFootswitch::bounceIsABurstEndingInTheNewPosition()
+{
+    VirtualFootswitch footswitch;
+    QString error;
+    QVERIFY2(footswitch.create(&error), qPrintable(error));
+    QSerialPort port;
+    QVERIFY2(openPort(port, footswitch.devicePath()), qPrintable(port.errorString()));
+    QVERIFY(port.setRequestToSend(false));
+
+    EdgeWait wait(port.handle());
+    QTRY_COMPARE(footswitch.edgeWaiters(), 1);
+    const qint64 mark = footswitch.eventCount();
+    footswitch.bounceTo(true, 4);
+    QCOMPARE(texts(footswitch.eventsSince(mark)),
+             QStringList({"press", "release", "press", "release", "press"}));
+    QVERIFY(footswitch.isPressed());
+    QTRY_VERIFY(wait.done());
+
+    footswitch.bounceTo(false);
+    QCOMPARE(texts(footswitch.eventsSince(mark)).count(QStringLiteral("release")), 2 + 4);
+    QVERIFY(!footswitch.isPressed());
+    QVERIFY(!(port.pinoutSignals() & QSerialPort::DataSetReadySignal));
+}
+
+void tst_VirtualFootswitch::stateIsMappedOncePerDescriptor()
+{
+    VirtualFootswitch footswitch;
+    QString error;
+    QVERIFY2(footswitch.create(&error), qPrintable(error));
+    // The fixture's own mapping.
+    QCOMPARE(mappingsOf(footswitch.stateFolder()), 1);
+    {
+        QSerialPort port;
+        QVERIFY2(openPort(port, footswitch.devicePath()), qPrintable(port.errorString()));
+        for (int i = 0; i < 50; ++i)
+            port.pinoutSignals();
+        QCOMPARE(footswitch.dsrReads(), 50);
+        QCOMPARE(mappingsOf(footswitch.stateFolder()), 2);
+    }
+    QCOMPARE(mappingsOf(footswitch.stateFolder()), 1);
 }
 
 void tst_VirtualFootswitch::childProcessSeesTheSameSwitch_data()

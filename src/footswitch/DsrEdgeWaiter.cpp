@@ -1,0 +1,212 @@
+#include "DsrEdgeWaiter.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <mutex>
+#include <pthread.h>
+#include <sys/ioctl.h>
+#include <system_error>
+
+namespace {
+
+// A footswitch's contact bounces for a few milliseconds after it moves; 20 ms outlasts
+// that and is still far below what an operator notices before speaking.
+constexpr int SettleMs = 20;
+
+// Ends a blocked TIOCMIWAIT, which closing the descriptor from another thread does not.
+int wakeSignal()
+{
+    return SIGRTMIN + 3;
+}
+
+void ignoreWakeSignal(int)
+{
+}
+
+void installWakeHandler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Without SA_RESTART the wait returns EINTR instead of resuming.
+        struct sigaction action = {};
+        action.sa_handler = ignoreWakeSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(wakeSignal(), &action, nullptr);
+    });
+}
+
+bool dsrOf(int bits)
+{
+    // QSerialPort counts LE as DSR too; both ways of reading must agree.
+    return bits & (TIOCM_DSR | TIOCM_LE);
+}
+
+} // namespace
+
+DsrEdgeWaiter::DsrEdgeWaiter(QObject *parent) : QObject(parent)
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &DsrEdgeWaiter::settled);
+}
+
+DsrEdgeWaiter::~DsrEdgeWaiter()
+{
+    stop();
+}
+
+void DsrEdgeWaiter::start(int fd, bool level)
+{
+    stop();
+    m_fd = fd;
+    m_level = level;
+    m_lineLevel.store(level);
+    m_stopping.store(false);
+    m_finished.store(false);
+    m_posted.store(false);
+    m_outcome.store(Waiting);
+    const unsigned generation = ++m_generation;
+    installWakeHandler();
+    try {
+        m_thread = std::thread([this, fd, generation] { run(fd, generation); });
+    } catch (const std::system_error &) {
+        // No thread, no edge: the owner's reads carry on alone.
+        m_fd = -1;
+    }
+}
+
+void DsrEdgeWaiter::stop()
+{
+    if (!m_thread.joinable())
+        return;
+    m_stopping.store(true);
+    // A signal that lands just before the thread blocks is lost; it goes again until the
+    // thread is gone.
+    while (!m_finished.load()) {
+        pthread_kill(m_thread.native_handle(), wakeSignal());
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    m_thread.join();
+    m_settle.stop();
+    ++m_generation;
+    m_fd = -1;
+}
+
+bool DsrEdgeWaiter::isActive() const
+{
+    return m_thread.joinable() && !m_stopping.load() && m_outcome.load() == Waiting;
+}
+
+void DsrEdgeWaiter::confirm(bool level)
+{
+    if (m_settle.isActive() || level == m_level)
+        return;
+    m_level = level;
+    m_settle.start();
+}
+
+void DsrEdgeWaiter::setEdgeHandler(std::function<void()> handler)
+{
+    m_onEdge = std::move(handler);
+}
+
+void DsrEdgeWaiter::setHangUpHandler(std::function<void()> handler)
+{
+    m_onHangUp = std::move(handler);
+}
+
+void DsrEdgeWaiter::run(int fd, unsigned generation)
+{
+    // Only the wake signal stops here; the program's own handlers run on other threads.
+    sigset_t mask;
+    sigfillset(&mask);
+    for (const int kept : {wakeSignal(), SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        sigdelset(&mask, kept);
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+
+    int outcome = Waiting;
+    while (!m_stopping.load()) {
+        int bits = 0;
+        if (::ioctl(fd, TIOCMGET, &bits) == 0) {
+            m_lineLevel.store(dsrOf(bits));
+            post(generation);
+        } else if (errno != EINTR) {
+            outcome = errno == EIO ? HungUp : Failed;
+            break;
+        }
+        if (m_stopping.load())
+            break;
+        if (::ioctl(fd, TIOCMIWAIT, static_cast<unsigned long>(TIOCM_DSR)) == 0 || errno == EINTR)
+            continue;
+        if (errno == EINVAL || errno == ENOTTY)
+            outcome = Refused;
+        else
+            outcome = errno == EIO ? HungUp : Failed;
+        break;
+    }
+    m_outcome.store(outcome);
+    if (outcome != Waiting)
+        post(generation);
+    m_finished.store(true);
+}
+
+void DsrEdgeWaiter::post(unsigned generation)
+{
+    // One call queued at a time: a burst of bounces costs the owner's thread one wake-up,
+    // which then reads the latest level.
+    if (m_posted.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this, generation] { woken(generation); }, Qt::QueuedConnection);
+}
+
+void DsrEdgeWaiter::woken(unsigned generation)
+{
+    if (generation != m_generation || !m_thread.joinable())
+        return;
+    m_posted.store(false);
+    switch (m_outcome.load()) {
+    case HungUp:
+        if (m_onHangUp)
+            m_onHangUp();
+        return;
+    case Refused:
+    case Failed:
+        return;
+    default:
+        break;
+    }
+    // Act on the first edge; the bounces after it are left to the settle's read.
+    if (m_settle.isActive())
+        return;
+    m_settle.start();
+    const bool level = m_lineLevel.load();
+    if (level == m_level)
+        return;
+    m_level = level;
+    if (m_onEdge)
+        m_onEdge();
+}
+
+void DsrEdgeWaiter::settled()
+{
+    // Read here rather than taken from the thread: a change between the thread's read and
+    // its next wait never wakes it.
+    bool level = false;
+    if (!isActive() || !readLines(level) || level == m_level)
+        return;
+    m_level = level;
+    m_settle.start();
+    if (m_onEdge)
+        m_onEdge();
+}
+
+bool DsrEdgeWaiter::readLines(bool &level) const
+{
+    int bits = 0;
+    if (::ioctl(m_fd, TIOCMGET, &bits) != 0)
+        return false;
+    level = dsrOf(bits);
+    return true;
+}
