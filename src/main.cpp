@@ -1,10 +1,32 @@
 #include "CommandLine.h"
 #include "common/TerminationSignals.h"
 #include "placement/SessionPlatform.h"
+#include "window/QtMessageBoxes.h"
+#include "window/RunningInstance.h"
 #include "window/frmGORVIK.h"
 
 #include <QApplication>
 #include <QIcon>
+
+namespace {
+
+// Another copy runs: it shows its window, and this start ends without one of its own,
+// having written nothing and sent nothing.
+int showRunningCopy(const bool &terminated)
+{
+    QString error;
+    if (RunningInstance::askToShow(error))
+        return 0;
+    const QString text = QStringLiteral("Gorvik is already running but does not answer (%1). "
+                                        "Close that copy, or end it if it hangs, then start "
+                                        "Gorvik again.")
+                             .arg(error);
+    qWarning("Gorvik: %s", qUtf8Printable(text));
+    QtMessageBoxes().critical(text);
+    return terminated ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -41,6 +63,8 @@ int main(int argc, char *argv[])
     window.Form_Load();
     if (terminated)
         return 0;
+    if (!window.isLoaded())
+        return showRunningCopy(terminated);
     window.show();
     // A stored ONTOP has shown the window during the load, without the focus.
     window.activateWindow();

@@ -43,7 +43,12 @@ QString flagText(bool on)
 StoredSettings readStoredSettings(SettingsStore &store)
 {
     StoredSettings s;
-    s.ComPortNum = readInt16(store, QStringLiteral("COMPORT"), s.ComPortNum);
+    const QString portText =
+        readKey(store, QStringLiteral("COMPORT"), decimalText(qint64(s.ComPortNum)));
+    if (const std::optional<qint16> port = roundToInt16(numberOfText(portText)))
+        s.ComPortNum = *port;
+    else
+        s.UnusableComPort = portText;
     s.LinkMode = readInt16(store, QStringLiteral("LINK"), s.LinkMode);
     // Only two links exist; anything else would leave no option selected.
     if (s.LinkMode != 0 && s.LinkMode != 1)

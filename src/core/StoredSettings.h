@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class SettingsStore;
 
 namespace StoredSettingsKeys {
@@ -16,6 +18,9 @@ inline const QString SetupSection = QStringLiteral("Setup");
 struct StoredSettings
 {
     qint16 ComPortNum = 1;
+    // The stored COMPORT text when it is no number a port can have (beyond 16 bits, say):
+    // the box shows it as stored and AUTO opens nothing, rather than the default port.
+    std::optional<QString> UnusableComPort;
     qint16 LinkMode = 0;
     QString TCPPort = QStringLiteral("9200");
     QString TCPHost = QStringLiteral("127.0.0.1");

@@ -20,6 +20,8 @@ void Footswitch::toggleOpen()
         return;
     m_state.OpenBusy = true;
 
+    if (!m_panel.openChecked())
+        releaseRig();
     if (m_state.LinkMode == LINK_TCP) {
         if (m_panel.openChecked()) {
             QString error;
@@ -39,6 +41,7 @@ void Footswitch::toggleOpen()
     QString error;
     if (!openOrClosePort(error)) {
         m_panel.showError(error);
+        releaseRig();
         m_tcp.markDisconnected();
         m_panel.setOpenChecked(false);
         m_panel.setAutoChecked(false);
@@ -59,11 +62,19 @@ bool Footswitch::openOrClosePort(QString &error)
             error = QStringLiteral("\"%1\" is not a port number.").arg(shown);
             return false;
         }
+        m_openedPort = *port;
         return m_line.open(*port, error);
     }
     if (m_line.isOpen())
         return m_line.close(error);
     return true;
+}
+
+void Footswitch::releaseRig()
+{
+    QString error;
+    if (!m_ptt.releaseLink(error))
+        m_panel.showError(error);
 }
 
 void Footswitch::finish()
@@ -113,9 +124,15 @@ bool Footswitch::poll(QString &error)
 
 void Footswitch::portHungUp()
 {
-    if (m_state.PTTState) {
-        QString ignored;
-        m_ptt.setPtt(false, ignored);
-    }
-    m_panel.refreshStatus();
+    releaseRig();
+    // The same way back as from a failed open, but AUTO stays: the adapter may well be
+    // back at the next start.
+    if (m_panel.openChecked())
+        m_panel.setOpenChecked(false);
+    else
+        finish();
+    m_panel.showError(QStringLiteral("COM%1: %2 went away (unplugged?) \u2014 the footswitch is "
+                                     "off. Press OPEN when it is back.")
+                          .arg(m_openedPort)
+                          .arg(m_line.device()));
 }

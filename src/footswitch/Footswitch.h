@@ -41,6 +41,8 @@ public:
 
 private:
     bool openOrClosePort(QString &error);
+    // The footswitch goes off: a rig it may have keyed is told receive first.
+    void releaseRig();
     bool poll(QString &error);
     void finish();
 
@@ -49,4 +51,6 @@ private:
     PttControl &m_ptt;
     LinkOpener &m_tcp;
     FootswitchPanel &m_panel;
+    // The number the port was last opened by, for the hang-up's message.
+    qint16 m_openedPort = 0;
 };

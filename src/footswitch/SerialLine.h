@@ -16,6 +16,8 @@ public:
     virtual bool open(qint16 portNumber, QString &error) = 0;
     virtual bool close(QString &error) = 0;
     virtual bool isOpen() const = 0;
+    // The device the last open named, for messages about it.
+    virtual QString device() const = 0;
     // DSR asserted: the footswitch is pressed.
     virtual bool readDsr(bool &asserted, QString &error) = 0;
     // Called once the line has closed itself because the device went away.

@@ -27,6 +27,7 @@ SerialPortLine::SerialPortLine(DeviceResolver deviceFor, QObject *parent)
 bool SerialPortLine::open(qint16 portNumber, QString &error)
 {
     const QString device = m_deviceFor(portNumber);
+    m_device = device;
     m_port.setPortName(device);
     m_port.setBaudRate(QSerialPort::Baud9600);
     m_port.setDataBits(QSerialPort::Data8);

@@ -21,6 +21,7 @@ public:
     bool open(qint16 portNumber, QString &error) override;
     bool close(QString &error) override;
     bool isOpen() const override;
+    QString device() const override { return m_device; }
     bool readDsr(bool &asserted, QString &error) override;
     void setHangUpHandler(std::function<void()> handler) override;
     void setEdgeHandler(std::function<void()> handler) override;
@@ -32,6 +33,7 @@ private:
 
     DeviceResolver m_deviceFor;
     QSerialPort m_port;
+    QString m_device;
     std::function<void()> m_hangUp;
     bool m_readFailed = false;
     // After the port: the thread ends before the descriptor closes.

@@ -10,4 +10,7 @@ public:
     virtual ~PttControl() = default;
     // True once the rig was told; on a link error nothing changes and error says why.
     virtual bool setPtt(bool keyed, QString &error) = 0;
+    // Before the program stops using the link: a rig it keyed there is told receive
+    // first. True when nothing was keyed or the unkey went out.
+    virtual bool releaseLink(QString &error) = 0;
 };

@@ -36,9 +36,27 @@ bool PttDispatch::setPtt(bool keyed, QString &error)
     if (!sent)
         return false;
 
-    m_state.PTTState = keyed;
-    m_panel.setPttIndicator(m_state.PTTState ? Colours::Red : Colours::ButtonFace);
+    restoreState(keyed);
     return true;
+}
+
+bool PttDispatch::releaseLink(QString &error)
+{
+    return !m_state.PTTState || setPtt(false, error);
+}
+
+bool PttDispatch::changeLink(qint16 linkMode, QString &error)
+{
+    if (!releaseLink(error))
+        return false;
+    m_state.LinkMode = linkMode;
+    return true;
+}
+
+void PttDispatch::restoreState(bool keyed)
+{
+    m_state.PTTState = keyed;
+    m_panel.setPttIndicator(keyed ? Colours::Red : Colours::ButtonFace);
 }
 
 bool PttDispatch::sendMacro(const QString &text, QString &error)

@@ -30,6 +30,15 @@ public:
     // Keys (true) or unkeys the rig, then records the state and colours the indicator.
     // On a link error nothing is recorded and error says why. Does nothing while loading.
     bool setPtt(bool keyed, QString &error) override;
+    bool releaseLink(QString &error) override;
+
+    // Moves to the other link, after releasing a rig keyed on this one. When that unkey
+    // fails the link stays as it was, so the rig can still be released where it listens.
+    bool changeLink(qint16 linkMode, QString &error);
+
+    // Records a PTT state without telling the rig, for a handler that puts back what the
+    // rig was last told; the indicator follows.
+    void restoreState(bool keyed);
 
     // Sends the text as it stands over the TCP link, or notes "Disconnected".
     bool sendMacro(const QString &text, QString &error);

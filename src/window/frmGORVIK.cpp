@@ -119,11 +119,16 @@ void frmGORVIK::Form_Load()
     if (!m_instanceLock.tryAcquire())
         return;
     m_loaded = true;
+    // At once, so that a start during a long load still finds this copy.
+    QString listenError;
+    if (!m_runningInstance.listen(*this, listenError))
+        qWarning("Gorvik: a later start cannot reach this one: %s", qUtf8Printable(listenError));
     m_state.Loading = true;
 
     const StoredSettings stored = readStoredSettings(m_store);
     m_state.ComPortNum = stored.ComPortNum;
-    m_ui->txtComPort->setText(decimalText(qint64(m_state.ComPortNum)));
+    m_ui->txtComPort->setText(
+        stored.UnusableComPort.value_or(decimalText(qint64(m_state.ComPortNum))));
 
     m_state.LinkMode = stored.LinkMode;
     m_optTRX[m_state.LinkMode]->setChecked(true);
@@ -148,7 +153,9 @@ void frmGORVIK::Form_Load()
     QString ignored;
     m_automation.create(ignored);
 
-    if (m_state.AutoOpen == 1)
+    // Never a port the operator did not name: a stored text that is no port opens nothing,
+    // and OPEN says why when pressed.
+    if (m_state.AutoOpen == 1 && !stored.UnusableComPort)
         m_ui->chkOpen->setChecked(true);
     refreshStatus();
     m_state.Loading = false;
@@ -185,11 +192,9 @@ void frmGORVIK::Form_Unload()
     m_unloaded = true;
 
     // Never leave the transmitter keyed: unkey while the link is still up.
-    if (m_state.PTTState) {
-        QString error;
-        if (!m_dispatch.setPtt(false, error))
-            qWarning("Gorvik: could not unkey the rig at exit: %s", qUtf8Printable(error));
-    }
+    QString error;
+    if (!m_dispatch.releaseLink(error))
+        qWarning("Gorvik: could not unkey the rig at exit: %s", qUtf8Printable(error));
 
     m_ui->chkOpen->setChecked(false);
     chkOpen_Click();
@@ -225,6 +230,9 @@ void frmGORVIK::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
+        // A held key toggles once: its repeats would flip the rig at the repeat rate.
+        if (event->isAutoRepeat())
+            return;
         // A focused command button takes Enter itself; anywhere else it means PTT.
         auto *button = qobject_cast<QPushButton *>(focusWidget());
         if (button && !button->isCheckable() && button->isEnabled())
@@ -274,7 +282,7 @@ void frmGORVIK::setPttOrReport(bool keyed, bool stateBefore)
 {
     QString error;
     if (!m_dispatch.setPtt(keyed, error)) {
-        m_state.PTTState = stateBefore;
+        m_dispatch.restoreState(stateBefore);
         m_boxes->critical(error);
     }
 }
@@ -293,12 +301,18 @@ void frmGORVIK::cmdPTT_Click()
 
 void frmGORVIK::optTRX_Click(int index)
 {
-    if (m_state.Loading)
+    if (m_state.Loading || index == m_state.LinkMode)
         return;
-    m_state.LinkMode = qint16(index);
-    const bool before = m_state.PTTState;
-    m_state.PTTState = false;
-    setPttOrReport(false, before);
+    QString error;
+    if (!m_dispatch.changeLink(qint16(index), error)) {
+        m_boxes->critical(error);
+        // The rig still transmits where it was keyed: stay there, where it can be released.
+        m_optTRX[m_state.LinkMode]->setChecked(true);
+        refreshStatus();
+        return;
+    }
+    // Nothing is keyed now; the new link hears receive too, so both ends agree.
+    setPttOrReport(false, false);
     refreshStatus();
 }
 

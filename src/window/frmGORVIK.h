@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RunningInstance.h"
 #include "core/BusyPointer.h"
 #include "core/Clock.h"
 #include "core/GorvikState.h"
@@ -39,6 +40,8 @@ public:
 
     // The load sequence: settings into the controls, the automation link, AUTO's open.
     void Form_Load();
+    // The load got past the instance test: this copy is the one that runs.
+    bool isLoaded() const { return m_loaded; }
 
     // The enables, the port indicator and the status line, from the state and controls.
     void refreshStatus() override;
@@ -105,6 +108,7 @@ private:
     GorvikState m_state;
     SettingsStore m_store;
     InstanceLock m_instanceLock;
+    RunningInstance m_runningInstance;
     AutomationLink m_automation;
     TcpLink m_tcp;
     PttDispatch m_dispatch;

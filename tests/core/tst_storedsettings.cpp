@@ -12,6 +12,8 @@ private slots:
     void firstStart();
     void numbers_data();
     void numbers();
+    void unusablePortKeepsItsText_data();
+    void unusablePortKeepsItsText();
     void emptyTextsStayEmpty();
     void textsAreReadAsStored();
     void writesInOrderAndForm();
@@ -79,6 +81,30 @@ void tst_StoredSettings::numbers_data()
     QTest::newRow("widest port") << QByteArray("COMPORT=-32768\n") << -32768 << 0 << 0 << false << false << 0.0f;
     QTest::newRow("hexadecimal") << QByteArray("COMPORT=&H1F\n") << 31 << 0 << 0 << false << false << 0.0f;
     // clang-format on
+}
+
+void tst_StoredSettings::unusablePortKeepsItsText_data()
+{
+    QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<QString>("unusable");
+
+    // clang-format off
+    QTest::newRow("five digits") << QByteArray("COMPORT=40000\n") << "40000";
+    QTest::newRow("overflowing") << QByteArray("COMPORT=1e400\n") << "1e400";
+    QTest::newRow("one below 16 bits") << QByteArray("COMPORT=-32769\n") << "-32769";
+    QTest::newRow("widest port is a port") << QByteArray("COMPORT=-32768\n") << "";
+    QTest::newRow("letters read as 0") << QByteArray("COMPORT=abc\n") << "";
+    QTest::newRow("absent") << QByteArray() << "";
+    // clang-format on
+}
+
+// A port number no box can hold is no reason to open the default port instead.
+void tst_StoredSettings::unusablePortKeepsItsText()
+{
+    QFETCH(QByteArray, setup);
+    QFETCH(QString, unusable);
+    const StoredSettings s = load(setup);
+    QCOMPARE(s.UnusableComPort.value_or(QString()), unusable);
 }
 
 void tst_StoredSettings::numbers()

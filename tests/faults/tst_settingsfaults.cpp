@@ -278,18 +278,19 @@ void tst_SettingsFaults::killedProgramLeavesTheLastSavedFile()
 
 void tst_SettingsFaults::secondInstanceNeverWrites_data()
 {
-    QTest::addColumn<bool>("secondEndsFirst");
+    QTest::addColumn<bool>("firstHangs");
     // clang-format off
-    QTest::newRow("second instance ends first") << true;
-    QTest::newRow("first instance ends first") << false;
+    QTest::newRow("first instance answers") << false;
+    QTest::newRow("first instance hangs") << true;
     // clang-format on
 }
 
-// A second start while the first runs holds none of the settings: whenever it ends, the
-// file is the first instance's, which still saves at its own exit.
+// A second start while the first runs holds none of the settings: it hands over to the
+// first, or says that it cannot, and the file stays the first instance's, which still
+// saves at its own exit.
 void tst_SettingsFaults::secondInstanceNeverWrites()
 {
-    QFETCH(bool, secondEndsFirst);
+    QFETCH(bool, firstHangs);
     TestEnvironment env;
     env.writeSettings("COMPORT=5\nLINK=1\nTCPPORT=4532\nMACROTX=\"  TX;  \"\n");
     const QString path = QDir(env.configFolder()).filePath(SettingsFile);
@@ -299,24 +300,24 @@ void tst_SettingsFaults::secondInstanceNeverWrites()
     Program first(env);
     START_PROGRAM(first);
     QTRY_VERIFY(QFile::exists(QDir(env.runtimeFolder()).filePath(QStringLiteral("gorvik.lock"))));
+    if (firstHangs)
+        QVERIFY(first.sendSignal(SIGSTOP));
     Program second(env);
-    START_PROGRAM(second);
-
-    if (secondEndsFirst) {
+    QString startError;
+    QVERIFY2(second.start(&startError), qPrintable(startError));
+    if (firstHangs) {
+        QTRY_VERIFY_WITH_TIMEOUT(second.errorOutput().contains("does not answer"), 15000);
         END_PROGRAM_WITH(second, SIGTERM);
-        QCOMPARE(env.readConfigFile(SettingsFile), original);
-        QCOMPARE(inodeOf(path), originalInode);
-        END_PROGRAM_WITH(first, SIGTERM);
-        QVERIFY(inodeOf(path) != originalInode);
+        QVERIFY(first.sendSignal(SIGCONT));
     } else {
-        END_PROGRAM_WITH(first, SIGTERM);
-        const QByteArray firstSaved = env.readConfigFile(SettingsFile);
-        const ino_t firstInode = inodeOf(path);
-        QVERIFY(firstInode != originalInode);
-        END_PROGRAM_WITH(second, SIGTERM);
-        QCOMPARE(env.readConfigFile(SettingsFile), firstSaved);
-        QCOMPARE(inodeOf(path), firstInode);
+        QVERIFY2(second.waitForExit(ExitBoundMs), "the second start did not end");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
     }
+    QCOMPARE(env.readConfigFile(SettingsFile), original);
+    QCOMPARE(inodeOf(path), originalInode);
+    END_PROGRAM_WITH(first, SIGTERM);
+    QVERIFY(inodeOf(path) != originalInode);
     QCOMPARE(storedValue(env, QStringLiteral("COMPORT")), "5");
     QCOMPARE(storedValue(env, QStringLiteral("LINK")), "1");
     QCOMPARE(storedValue(env, QStringLiteral("TCPPORT")), "4532");

@@ -465,11 +465,20 @@ void tst_Footswitch::hangUpClosesThePortAndUnkeys()
     // The waiter blocks again once it has seen the press.
     QTRY_COMPARE(s.footswitch.edgeWaiters(), edgeWait ? 1 : 0);
     const int threads = threadCount();
+    s.ui().chkAuto->setChecked(true);
 
     s.footswitch.hangUp();
     QTRY_VERIFY(!s.portOpen());
     QVERIFY(m_rigsim.waitForCommand(Unkeyed));
     QVERIFY(!s.state().PTTState);
+    // Off as after a failed open, and said so; AUTO opens the port again at the next start.
+    QCOMPARE(s.boxes.criticals,
+             QStringList({QStringLiteral("COM3: %1 went away (unplugged?) \u2014 the footswitch "
+                                         "is off. Press OPEN when it is back.")
+                              .arg(s.footswitch.devicePath())}));
+    QVERIFY(!s.ui().chkOpen->isChecked());
+    QVERIFY(!s.window->tmrPTT().isActive());
+    QVERIFY(s.ui().chkAuto->isChecked());
     QCOMPARE(fillOf(s.ui().shaPTT), QGuiApplication::palette().color(QPalette::Button));
     QCOMPARE(s.footswitch.edgeWaiters(), 0);
     QCOMPARE(threadCount(), threads - (edgeWait ? 1 : 0));

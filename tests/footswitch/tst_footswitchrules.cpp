@@ -37,6 +37,7 @@ struct FakeLine : SerialLine
         return true;
     }
     bool isOpen() const override { return opened; }
+    QString device() const override { return QStringLiteral("/dev/ttyUSB7"); }
     bool readDsr(bool &asserted, QString &error) override
     {
         if (readFails) {
@@ -65,6 +66,8 @@ struct FakePanel : FootswitchPanel, PttControl, LinkOpener
     bool tcpFails = false;
     int tcpConnects = 0;
     int closeReports = 0;
+    // Whether the rig was still keyed when the link was dropped.
+    QList<bool> keyedAtClose;
     QList<bool> pttChanges;
     bool pttFails = false;
 
@@ -93,6 +96,7 @@ struct FakePanel : FootswitchPanel, PttControl, LinkOpener
     void markDisconnected() override
     {
         ++closeReports;
+        keyedAtClose << state.PTTState;
         state.TCPConnected = false;
     }
     bool setPtt(bool keyed, QString &error) override
@@ -105,6 +109,7 @@ struct FakePanel : FootswitchPanel, PttControl, LinkOpener
         state.PTTState = keyed;
         return true;
     }
+    bool releaseLink(QString &error) override { return !state.PTTState || setPtt(false, error); }
 };
 
 struct Rig
@@ -148,6 +153,8 @@ private slots:
     void openFailureRecovers();
     void closeClosesAndStopsThePoll();
     void hangUpReleasesAKeyedRig();
+    void clearingOpenReleasesFirst_data();
+    void clearingOpenReleasesFirst();
 };
 
 void tst_FootswitchRules::switchHeldWhenOpenedKeysOnce()
@@ -349,8 +356,51 @@ void tst_FootswitchRules::hangUpReleasesAKeyedRig()
     rig.line.opened = false;
     rig.footswitch.portHungUp();
     QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false}));
+    // Off as after a failed open, and said so; AUTO is left for the next start.
+    QVERIFY(!rig.panel.open);
+    QVERIFY(!rig.panel.pollRunning);
+    QVERIFY(rig.panel.autoChecked);
+    QCOMPARE(rig.panel.errors,
+             QStringList({QStringLiteral("COM1: /dev/ttyUSB7 went away (unplugged?) \u2014 the "
+                                         "footswitch is off. Press OPEN when it is back.")}));
     rig.footswitch.portHungUp();
     QCOMPARE(rig.panel.pttChanges.size(), 2);
+}
+
+void tst_FootswitchRules::clearingOpenReleasesFirst_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("unkeyFails");
+    QTest::addColumn<QList<bool>>("keyedAtClose");
+
+    // clang-format off
+    QTest::newRow("automation") << int(LINK_OLE) << false << QList<bool>();
+    QTest::newRow("TCP") << int(LINK_TCP) << false << QList<bool>({false});
+    QTest::newRow("TCP, the unkey fails") << int(LINK_TCP) << true << QList<bool>({true});
+    // clang-format on
+}
+
+// The switch keyed the rig; clearing OPEN turns the switch off, so the rig hears receive
+// before the link is dropped.
+void tst_FootswitchRules::clearingOpenReleasesFirst()
+{
+    QFETCH(int, link);
+    QFETCH(bool, unkeyFails);
+    Rig rig;
+    rig.state.LinkMode = qint16(link);
+    rig.pressOpen();
+    rig.line.pressed = true;
+    rig.ticks(1);
+    QVERIFY(rig.state.PTTState);
+    rig.panel.pttFails = unkeyFails;
+
+    rig.panel.setOpenChecked(false);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false}));
+    QTEST(rig.panel.keyedAtClose, "keyedAtClose");
+    // A failed unkey is shown and the state stays what the rig was last told.
+    QCOMPARE(rig.state.PTTState, unkeyFails);
+    QCOMPARE(rig.panel.errors.size(), unkeyFails ? 1 : 0);
+    QCOMPARE(rig.line.closes, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_FootswitchRules)

@@ -282,7 +282,8 @@ void tst_MainWindow::storedValuesTheWindowCannotHold()
 {
     Fixture f("LINK=7\nCOMPORT=1e400\nAUTO=70000\nTOP=1e30\nLEFT=-1e400\nONTOP=nonsense\n");
     QVERIFY(f.ui().optTRX_0->isChecked());
-    QCOMPARE(f.ui().txtComPort->text(), "1");
+    // Shown as stored, so that the exit keeps what the operator wrote.
+    QCOMPARE(f.ui().txtComPort->text(), "1e400");
     QVERIFY(!f.ui().chkAuto->isChecked());
     QCOMPARE(f.window->pos(), QPoint(0, 0));
     QVERIFY(f.boxes.criticals.isEmpty());
@@ -459,11 +460,24 @@ void tst_MainWindow::linkErrorIsShownAndStateKept()
     QVERIFY(!f.state().PTTState);
     QCOMPARE(fillOf(f.ui().shaPTT), buttonFace());
 
+    // Keyed on a TCP link without a connection: the release there only notes it; the
+    // automation link then refuses its receive. Nothing was keyed on it, so nothing is.
     f.ui().optTRX_1->click();
     f.state().PTTState = true;
     f.ui().optTRX_0->click();
     QCOMPARE(f.boxes.criticals.size(), 2);
+    QVERIFY(!f.state().PTTState);
+    QCOMPARE(fillOf(f.ui().shaPTT), buttonFace());
+    QCOMPARE(f.state().LinkMode, LINK_OLE);
+
+    // Keyed on the failing automation link: the move to TCP waits until it is released.
+    f.window->dispatch().restoreState(true);
+    f.ui().optTRX_1->click();
+    QCOMPARE(f.boxes.criticals.size(), 3);
     QVERIFY(f.state().PTTState);
+    QCOMPARE(f.state().LinkMode, LINK_OLE);
+    QVERIFY(f.ui().optTRX_0->isChecked());
+    QVERIFY(!f.ui().optTRX_1->isChecked());
 }
 
 void tst_MainWindow::keyedTransmitterIsReleasedAtExit()
