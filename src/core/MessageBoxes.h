@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // The program's message boxes, all titled "Gorvik". Tests put their own answers here.
 class MessageBoxes
@@ -11,4 +14,6 @@ public:
     virtual void critical(const QString &text) = 0;
     // Information icon, OK and Cancel; either just closes it.
     virtual void information(const QString &text) = 0;
+    // The text and a list to choose from, OK and Cancel: the index chosen, or nothing.
+    virtual std::optional<int> choose(const QString &text, const QStringList &items) = 0;
 };

@@ -1,5 +1,6 @@
 #include "Footswitch.h"
 
+#include "PortDirectory.h"
 #include "SerialLine.h"
 #include "core/Conversions.h"
 #include "core/GorvikState.h"
@@ -39,8 +40,12 @@ void Footswitch::toggleOpen()
     }
 
     QString error;
-    if (!openOrClosePort(error)) {
-        m_panel.showError(error);
+    bool done = openOrClosePort(error);
+    if (!done && m_line.deviceWasMissing() && m_panel.openChecked())
+        done = openChosenPort(error);
+    if (!done) {
+        if (!error.isEmpty())
+            m_panel.showError(error);
         releaseRig();
         m_tcp.markDisconnected();
         m_panel.setOpenChecked(false);
@@ -68,6 +73,32 @@ bool Footswitch::openOrClosePort(QString &error)
     if (m_line.isOpen())
         return m_line.close(error);
     return true;
+}
+
+bool Footswitch::openChosenPort(QString &error)
+{
+    const QList<ListedPort> ports = m_ports ? m_ports->existingPorts() : QList<ListedPort>();
+    if (ports.isEmpty())
+        return false;
+    QStringList names;
+    for (const ListedPort &port : ports) {
+        const QString name = port.stableName.isEmpty() ? port.device : port.stableName;
+        names << (port.description.isEmpty()
+                      ? name
+                      : name + QStringLiteral("  (%1)").arg(port.description));
+    }
+    const std::optional<int> chosen = m_panel.choosePort(
+        error + QStringLiteral("\n\nThese serial ports exist. Choose the footswitch's port to "
+                               "use it as COM%1:")
+                    .arg(m_openedPort),
+        names);
+    if (!chosen || *chosen < 0 || *chosen >= ports.size()) {
+        error.clear();
+        return false;
+    }
+    const ListedPort &port = ports.at(*chosen);
+    const QString device = port.stableName.isEmpty() ? port.device : port.stableName;
+    return m_ports->mapPort(m_openedPort, device, error) && m_line.open(m_openedPort, error);
 }
 
 void Footswitch::releaseRig()

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 struct GorvikState;
 class LinkOpener;
+class PortDirectory;
 class PttControl;
 class SerialLine;
 
@@ -20,6 +24,8 @@ public:
     virtual void refreshStatus() = 0;
     virtual void setPollRunning(bool running) = 0;
     virtual void showError(const QString &text) = 0;
+    // The message and a choice of ports; the index chosen, or nothing for Cancel.
+    virtual std::optional<int> choosePort(const QString &text, const QStringList &ports) = 0;
 };
 
 // The OPEN toggle and the 100 ms poll that turns the footswitch into PTT changes. It keys
@@ -38,11 +44,16 @@ public:
     void dsrChanged();
     // The port closed itself under the program: the switch can no longer release the rig.
     void portHungUp();
+    // Where a port number that names no device can be pointed at one that exists.
+    void setPortDirectory(PortDirectory *ports) { m_ports = ports; }
 
 private:
     bool openOrClosePort(QString &error);
     // The footswitch goes off: a rig it may have keyed is told receive first.
     void releaseRig();
+    // The port number names no device: offers those that exist, maps the one chosen to the
+    // number and opens it. Cancel leaves error empty, since the operator has seen it.
+    bool openChosenPort(QString &error);
     bool poll(QString &error);
     void finish();
 
@@ -53,4 +64,5 @@ private:
     FootswitchPanel &m_panel;
     // The number the port was last opened by, for the hang-up's message.
     qint16 m_openedPort = 0;
+    PortDirectory *m_ports = nullptr;
 };

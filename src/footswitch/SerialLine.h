@@ -18,6 +18,8 @@ public:
     virtual bool isOpen() const = 0;
     // The device the last open named, for messages about it.
     virtual QString device() const = 0;
+    // The last open failed because that device does not exist.
+    virtual bool deviceWasMissing() const = 0;
     // DSR asserted: the footswitch is pressed.
     virtual bool readDsr(bool &asserted, QString &error) = 0;
     // Called once the line has closed itself because the device went away.

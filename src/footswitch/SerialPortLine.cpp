@@ -28,6 +28,7 @@ bool SerialPortLine::open(qint16 portNumber, QString &error)
 {
     const QString device = m_deviceFor(portNumber);
     m_device = device;
+    m_deviceMissing = false;
     m_port.setPortName(device);
     m_port.setBaudRate(QSerialPort::Baud9600);
     m_port.setDataBits(QSerialPort::Data8);
@@ -35,6 +36,7 @@ bool SerialPortLine::open(qint16 portNumber, QString &error)
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
+        m_deviceMissing = !QFileInfo::exists(device);
         error = openErrorText(portNumber, device);
         return false;
     }

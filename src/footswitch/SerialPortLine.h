@@ -22,6 +22,7 @@ public:
     bool close(QString &error) override;
     bool isOpen() const override;
     QString device() const override { return m_device; }
+    bool deviceWasMissing() const override { return m_deviceMissing; }
     bool readDsr(bool &asserted, QString &error) override;
     void setHangUpHandler(std::function<void()> handler) override;
     void setEdgeHandler(std::function<void()> handler) override;
@@ -34,6 +35,7 @@ private:
     DeviceResolver m_deviceFor;
     QSerialPort m_port;
     QString m_device;
+    bool m_deviceMissing = false;
     std::function<void()> m_hangUp;
     bool m_readFailed = false;
     // After the port: the thread ends before the descriptor closes.

@@ -1,5 +1,6 @@
 #include "QtMessageBoxes.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -17,4 +18,13 @@ void QtMessageBoxes::information(const QString &text)
     QMessageBox box(QMessageBox::Information, Title, text, QMessageBox::Ok | QMessageBox::Cancel,
                     m_parent);
     box.exec();
+}
+
+std::optional<int> QtMessageBoxes::choose(const QString &text, const QStringList &items)
+{
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(m_parent, Title, text, items, 0, false, &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return int(items.indexOf(item));
 }

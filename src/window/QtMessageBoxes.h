@@ -11,6 +11,7 @@ public:
     explicit QtMessageBoxes(QWidget *parent = nullptr) : m_parent(parent) {}
     void critical(const QString &text) override;
     void information(const QString &text) override;
+    std::optional<int> choose(const QString &text, const QStringList &items) override;
 
 private:
     QWidget *m_parent;

@@ -67,6 +67,7 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     m_footswitch = std::make_unique<Footswitch>(m_state, *m_serial, m_dispatch, *m_connector,
                                                 static_cast<FootswitchPanel &>(*this));
     m_serial->setHangUpHandler([this] { m_footswitch->portHungUp(); });
+    m_footswitch->setPortDirectory(&m_systemPorts);
 
     // A fixed border with minimise and close but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -107,6 +108,11 @@ frmGORVIK::~frmGORVIK() = default;
 void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
 {
     m_boxes = boxes ? boxes : m_ownBoxes.get();
+}
+
+void frmGORVIK::setPortDirectory(PortDirectory *ports)
+{
+    m_footswitch->setPortDirectory(ports ? ports : &m_systemPorts);
 }
 
 void frmGORVIK::setClock(Clock *clock)
@@ -416,4 +422,9 @@ void frmGORVIK::setPollRunning(bool running)
 void frmGORVIK::showError(const QString &text)
 {
     m_boxes->critical(text);
+}
+
+std::optional<int> frmGORVIK::choosePort(const QString &text, const QStringList &ports)
+{
+    return m_boxes->choose(text, ports);
 }

@@ -7,6 +7,7 @@
 #include "core/InstanceLock.h"
 #include "core/SettingsStore.h"
 #include "footswitch/Footswitch.h"
+#include "footswitch/PortDirectory.h"
 #include "keying/AutomationLink.h"
 #include "keying/PttDispatch.h"
 #include "keying/TcpConnector.h"
@@ -59,6 +60,8 @@ public:
     // For tests: where the boxes go.
     void setMessageBoxes(MessageBoxes *boxes);
     void setClock(Clock *clock);
+    // For tests: the serial ports that exist, in place of the system's.
+    void setPortDirectory(PortDirectory *ports);
     BusyPointer &pointer() { return m_pointer; }
 
 protected:
@@ -100,6 +103,7 @@ private:
     QString comPortText() const override;
     void setPollRunning(bool running) override;
     void showError(const QString &text) override;
+    std::optional<int> choosePort(const QString &text, const QStringList &ports) override;
 
     std::unique_ptr<Ui::frmGORVIK> m_ui;
     std::array<QLineEdit *, 2> m_txtMacro{};
@@ -121,6 +125,7 @@ private:
     MessageBoxes *m_boxes = nullptr;
     std::unique_ptr<SerialPortLine> m_serial;
     std::unique_ptr<Footswitch> m_footswitch;
+    SystemPortDirectory m_systemPorts{m_store};
 
     // The load got past the instance test: the controls hold the stored settings.
     bool m_loaded = false;

@@ -4,6 +4,8 @@
 #include "TestEnvironment.h"
 #include "VirtualFootswitch.h"
 #include "WindowStation.h"
+#include "core/SettingsStore.h"
+#include "footswitch/PortDirectory.h"
 #include "ui_frmGORVIK.h"
 #include "ui_frmPTTTCPConnect.h"
 #include "window/frmGORVIK.h"
@@ -62,6 +64,33 @@ public:
     VirtualFootswitch footswitch;
 };
 
+// The serial ports that exist are the test's own switch and nothing else; a mapping goes
+// into the real settings file.
+class SwitchOnlyDirectory : public PortDirectory
+{
+public:
+    SwitchOnlyDirectory(const VirtualFootswitch &footswitch, SettingsStore &store)
+        : m_footswitch(footswitch), m_settings(store)
+    {
+    }
+    QList<ListedPort> existingPorts() override
+    {
+        ListedPort port;
+        port.device = m_footswitch.devicePath();
+        port.stableName = QStringLiteral("/dev/serial/by-id/usb-Test_Switch-if00-port0");
+        return {port};
+    }
+    bool mapPort(qint16 number, const QString &, QString &error) override
+    {
+        // The stable name is made up: the switch's own device stands in for it.
+        return m_settings.mapPort(number, m_footswitch.devicePath(), error);
+    }
+
+private:
+    const VirtualFootswitch &m_footswitch;
+    SystemPortDirectory m_settings;
+};
+
 // Lets count ticks of the poll go by.
 bool ticksPass(frmGORVIK &window, int count)
 {
@@ -111,6 +140,7 @@ private slots:
     void cleanup();
 
     void linesAreSetBeforeThePollReads();
+    void missingPortOffersTheSwitch();
     void switchHeldWhenOpenedKeysOnce();
     void pressAndReleaseKeyAndUnkey_data();
     void pressAndReleaseKeyAndUnkey();
@@ -146,6 +176,30 @@ void tst_Footswitch::initTestCase()
 void tst_Footswitch::cleanup()
 {
     m_rigsim.stop();
+}
+
+// Port 5 names no device; the box offers the switch, and choosing it maps 5 to it.
+void tst_Footswitch::missingPortOffersTheSwitch()
+{
+    Station s;
+    SettingsStore store(s.env.configFolder());
+    SwitchOnlyDirectory directory(s.footswitch, store);
+    s.window->setPortDirectory(&directory);
+    s.boxes.chooseAnswer = 0;
+    s.ui().txtComPort->setText(QStringLiteral("5"));
+    s.ui().chkOpen->click();
+
+    QCOMPARE(s.boxes.choices.size(), 1);
+    QVERIFY2(s.boxes.choices.first().startsWith("COM5: "), qPrintable(s.boxes.choices.first()));
+    QCOMPARE(s.boxes.offered.first(),
+             QStringList({"/dev/serial/by-id/usb-Test_Switch-if00-port0"}));
+    QVERIFY(s.boxes.criticals.isEmpty());
+    QVERIFY(s.ui().chkOpen->isChecked());
+    QVERIFY(s.portOpen());
+    QCOMPARE(SettingsStore(s.env.configFolder())
+                 .read(QStringLiteral("GORVIK"), QStringLiteral("Ports"), QStringLiteral("COM5"),
+                       QString()),
+             s.footswitch.devicePath());
 }
 
 void tst_Footswitch::linesAreSetBeforeThePollReads()

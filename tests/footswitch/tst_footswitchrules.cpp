@@ -1,5 +1,6 @@
 #include "core/GorvikState.h"
 #include "footswitch/Footswitch.h"
+#include "footswitch/PortDirectory.h"
 #include "footswitch/SerialLine.h"
 #include "keying/LinkOpener.h"
 #include "keying/PttControl.h"
@@ -17,12 +18,19 @@ struct FakeLine : SerialLine
     bool pressed = false;
     bool readFails = false;
     QString openFailure;
+    // The open fails because the device is not there; a mapped port opens.
+    bool missing = false;
+    QString mappedDevice;
     QList<qint16> opens;
     int closes = 0;
 
     bool open(qint16 port, QString &error) override
     {
         opens << port;
+        if (missing && mappedDevice.isEmpty()) {
+            error = QStringLiteral("COM%1: /dev/ttyS%2 does not exist.").arg(port).arg(port - 1);
+            return false;
+        }
         if (!openFailure.isEmpty()) {
             error = openFailure;
             return false;
@@ -38,6 +46,7 @@ struct FakeLine : SerialLine
     }
     bool isOpen() const override { return opened; }
     QString device() const override { return QStringLiteral("/dev/ttyUSB7"); }
+    bool deviceWasMissing() const override { return missing && mappedDevice.isEmpty(); }
     bool readDsr(bool &asserted, QString &error) override
     {
         if (readFails) {
@@ -110,6 +119,45 @@ struct FakePanel : FootswitchPanel, PttControl, LinkOpener
         return true;
     }
     bool releaseLink(QString &error) override { return !state.PTTState || setPtt(false, error); }
+    std::optional<int> choosePort(const QString &text, const QStringList &ports) override
+    {
+        choices << text;
+        offered = ports;
+        return chosen;
+    }
+    QStringList choices;
+    QStringList offered;
+    std::optional<int> chosen;
+};
+
+// Two ports exist; mapping one is written down and makes the line's open find it.
+struct FakeDirectory : PortDirectory
+{
+    FakeLine &line;
+    QList<std::pair<qint16, QString>> mapped;
+    bool writeFails = false;
+
+    explicit FakeDirectory(FakeLine &l) : line(l) {}
+    QList<ListedPort> existingPorts() override
+    {
+        ListedPort usb;
+        usb.device = QStringLiteral("/dev/ttyUSB0");
+        usb.stableName = QStringLiteral("/dev/serial/by-id/usb-Adapter_A1-if00-port0");
+        usb.description = QStringLiteral("USB serial");
+        ListedPort builtIn;
+        builtIn.device = QStringLiteral("/dev/ttyS1");
+        return {usb, builtIn};
+    }
+    bool mapPort(qint16 number, const QString &device, QString &error) override
+    {
+        if (writeFails) {
+            error = QStringLiteral("Could not write GORVIK.ini");
+            return false;
+        }
+        mapped << std::make_pair(number, device);
+        line.mappedDevice = device;
+        return true;
+    }
 };
 
 struct Rig
@@ -151,6 +199,8 @@ private slots:
     void portTextConversion_data();
     void portTextConversion();
     void openFailureRecovers();
+    void missingDeviceOffersThePortsThatExist_data();
+    void missingDeviceOffersThePortsThatExist();
     void closeClosesAndStopsThePoll();
     void hangUpReleasesAKeyedRig();
     void clearingOpenReleasesFirst_data();
@@ -332,6 +382,53 @@ void tst_FootswitchRules::openFailureRecovers()
     QVERIFY(!rig.state.ManualPTT);
     QCOMPARE(rig.line.closes, 0);
     QCOMPARE(rig.panel.refreshes, 1);
+}
+
+void tst_FootswitchRules::missingDeviceOffersThePortsThatExist_data()
+{
+    QTest::addColumn<std::optional<int>>("chosen");
+    QTest::addColumn<bool>("writeFails");
+    QTest::addColumn<QString>("mappedDevice");
+    QTest::addColumn<QStringList>("errors");
+
+    const QString usb = QStringLiteral("/dev/serial/by-id/usb-Adapter_A1-if00-port0");
+    // clang-format off
+    QTest::newRow("the adapter, by its stable name") << std::optional<int>(0) << false << usb << QStringList();
+    QTest::newRow("a built-in port, by its device") << std::optional<int>(1) << false << "/dev/ttyS1" << QStringList();
+    QTest::newRow("cancelled: the error was on show") << std::optional<int>() << false << "" << QStringList();
+    QTest::newRow("the settings cannot be written") << std::optional<int>(0) << true << "" << QStringList({"Could not write GORVIK.ini"});
+    // clang-format on
+}
+
+// A port number that names no device need not mean a trip to the settings file: the ports
+// that do exist are offered, and the one chosen is given that number.
+void tst_FootswitchRules::missingDeviceOffersThePortsThatExist()
+{
+    QFETCH(std::optional<int>, chosen);
+    QFETCH(bool, writeFails);
+    QFETCH(QString, mappedDevice);
+    Rig rig;
+    FakeDirectory directory(rig.line);
+    directory.writeFails = writeFails;
+    rig.footswitch.setPortDirectory(&directory);
+    rig.line.missing = true;
+    rig.panel.comPort = QStringLiteral("3");
+    rig.panel.chosen = chosen;
+    rig.pressOpen();
+
+    QCOMPARE(rig.panel.choices.size(), 1);
+    QVERIFY(rig.panel.choices.first().startsWith("COM3: /dev/ttyS2 does not exist.\n\n"));
+    QCOMPARE(
+        rig.panel.offered,
+        QStringList({"/dev/serial/by-id/usb-Adapter_A1-if00-port0  (USB serial)", "/dev/ttyS1"}));
+    QTEST(rig.panel.errors, "errors");
+    const bool opened = !mappedDevice.isEmpty();
+    QCOMPARE(rig.line.opened, opened);
+    QCOMPARE(rig.panel.open, opened);
+    QCOMPARE(rig.panel.autoChecked, opened);
+    QCOMPARE(rig.panel.pollRunning, opened);
+    if (opened)
+        QCOMPARE(directory.mapped, (QList<std::pair<qint16, QString>>{{qint16(3), mappedDevice}}));
 }
 
 void tst_FootswitchRules::closeClosesAndStopsThePoll()

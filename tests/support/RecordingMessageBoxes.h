@@ -10,7 +10,17 @@ class RecordingMessageBoxes : public MessageBoxes
 public:
     void critical(const QString &text) override { criticals << text; }
     void information(const QString &text) override { informations << text; }
+    std::optional<int> choose(const QString &text, const QStringList &items) override
+    {
+        choices << text;
+        offered << items;
+        return chooseAnswer;
+    }
 
     QStringList criticals;
     QStringList informations;
+    QStringList choices;
+    QList<QStringList> offered;
+    // What the operator picks when asked to choose; nothing means Cancel.
+    std::optional<int> chooseAnswer;
 };

@@ -12,6 +12,7 @@ WindowStation::WindowStation(const QByteArray &setupLines, Load when)
     env.writeSettings(setupLines);
     window = std::make_unique<frmGORVIK>();
     window->setMessageBoxes(&boxes);
+    window->setPortDirectory(&m_noPorts);
     if (when == LoadNow)
         load();
 }

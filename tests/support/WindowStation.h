@@ -2,6 +2,7 @@
 
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
+#include "footswitch/PortDirectory.h"
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
@@ -36,4 +37,15 @@ public:
     TestEnvironment env;
     RecordingMessageBoxes boxes;
     std::unique_ptr<frmGORVIK> window;
+
+private:
+    // No serial port exists for a test unless it says so: the machine's own are never
+    // offered, let alone opened.
+    class NoPorts : public PortDirectory
+    {
+    public:
+        QList<ListedPort> existingPorts() override { return {}; }
+        bool mapPort(qint16, const QString &, QString &) override { return false; }
+    };
+    NoPorts m_noPorts;
 };
