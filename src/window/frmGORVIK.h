@@ -52,6 +52,8 @@ public:
     PttDispatch &dispatch() { return m_dispatch; }
     TcpConnector &connector() { return *m_connector; }
     QTimer &tmrPTT() { return m_tmrPTT; }
+    // How much the form grew for the desktop's font; 1 when it fits as drawn.
+    double formScale() const { return m_formScale; }
 
     // For tests: where the boxes go.
     void setMessageBoxes(MessageBoxes *boxes);
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<SerialPortLine> m_serial;
     std::unique_ptr<Footswitch> m_footswitch;
 
+    double m_formScale = 1.0;
     // The load got past the instance test: the controls hold the stored settings.
     bool m_loaded = false;
     bool m_unloaded = false;

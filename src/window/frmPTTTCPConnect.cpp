@@ -1,5 +1,6 @@
 #include "frmPTTTCPConnect.h"
 
+#include "FormFit.h"
 #include "core/BusyPointer.h"
 #include "core/Conversions.h"
 #include "core/GorvikState.h"
@@ -22,11 +23,13 @@ frmPTTTCPConnect::frmPTTTCPConnect(GorvikState &state, BusyPointer &pointer, QLi
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
     setWindowModality(Qt::ApplicationModal);
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmPTTTCPConnect::cmdOK_Click);
     connect(m_ui->cmdCancel, &QPushButton::clicked, this, &frmPTTTCPConnect::cmdCancel_Click);
     Form_Load();
+    // With the message in place: a desktop font too large for the form grows it, once.
+    m_formScale = FormFit::fitToFont(*this);
+    setFixedSize(size());
 }
 
 frmPTTTCPConnect::~frmPTTTCPConnect() = default;

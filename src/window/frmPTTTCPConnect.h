@@ -25,6 +25,8 @@ public:
     ~frmPTTTCPConnect() override;
 
     Ui::frmPTTTCPConnect &form() { return *m_ui; }
+    // How much the form grew for the desktop's font; 1 when it fits as drawn.
+    double formScale() const { return m_formScale; }
 
     void done(int result) override;
 
@@ -45,4 +47,5 @@ private:
     QLineEdit &m_mainHost;
     QLineEdit &m_mainPort;
     QWidget *m_transientFor;
+    double m_formScale = 1.0;
 };

@@ -1,3 +1,4 @@
+#include "FormFont.h"
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
 #include "WindowStation.h"
@@ -469,7 +470,8 @@ void tst_TcpConnect::dialogControls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 
-    // Twips divided by 15; the five inner controls are placed in the frame.
+    // Twips divided by 15 at a font that fits them; the five inner controls are placed in
+    // the frame.
     // clang-format off
     QTest::newRow("fraConnect") << "fraConnect" << "frmPTTTCPConnect" << QRect(2, 2, 297, 129) << "";
     // clang-format off
@@ -494,6 +496,7 @@ void tst_TcpConnect::dialogControls_data()
 void tst_TcpConnect::dialogControls()
 {
     QFETCH(QString, name);
+    const FormFont font;
     DialogFixture f;
     auto *widget = f.dialog.findChild<QWidget *>(name);
     QVERIFY(widget);
@@ -511,6 +514,7 @@ void tst_TcpConnect::dialogControls()
 
 void tst_TcpConnect::dialogWindow()
 {
+    const FormFont font;
     DialogFixture f;
     QDialog &d = f.dialog;
     QCOMPARE(d.windowTitle(), "Form1");

@@ -1,3 +1,4 @@
+#include "FormFont.h"
 #include "PrivateBus.h"
 #include "RecordingMessageBoxes.h"
 #include "RigsimProcess.h"
@@ -89,7 +90,8 @@ void tst_MainWindow::controls_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("toolTip");
 
-    // Twips divided by 15, relative to the window or the enclosing frame.
+    // Twips divided by 15, relative to the window or the enclosing frame, at a font that
+    // fits them.
     const QString w = QStringLiteral("frmGORVIK");
     // clang-format off
     QTest::newRow("chkOnTop") << "chkOnTop" << w << QRect(186, 186, 34, 35) << "TOP" << "On Top";
@@ -137,6 +139,7 @@ void tst_MainWindow::controls_data()
 void tst_MainWindow::controls()
 {
     QFETCH(QString, name);
+    const FormFont font;
     Fixture f(QByteArray(), Fixture::LoadLater);
     auto *widget = f.window->findChild<QWidget *>(name);
     QVERIFY(widget);
@@ -176,6 +179,7 @@ void tst_MainWindow::tabOrder()
 
 void tst_MainWindow::window()
 {
+    const FormFont font;
     Fixture f;
     frmGORVIK &w = *f.window;
     QCOMPARE(w.windowTitle(), "Gorvik");
