@@ -98,8 +98,10 @@ void frmGORVIK::setClock(Clock *clock)
 
 void frmGORVIK::Form_Load()
 {
-    if (!m_instanceLock.tryAcquire())
+    if (!m_instanceLock.tryAcquire()) {
+        focusFirstControl();
         return;
+    }
     m_loaded = true;
     m_state.Loading = true;
 
@@ -134,6 +136,22 @@ void frmGORVIK::Form_Load()
         m_ui->chkOpen->setChecked(true);
     refreshStatus();
     m_state.Loading = false;
+    focusFirstControl();
+}
+
+void frmGORVIK::focusFirstControl()
+{
+    // optTRX_0 heads the form's tab order; the enables are final only after the load.
+    QWidget *control = m_ui->optTRX_0;
+    do {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
+            control->isVisibleTo(this) && isAncestorOf(control)) {
+            // A window not yet active hands the focus to it when it becomes active.
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        control = control->nextInFocusChain();
+    } while (control != m_ui->optTRX_0);
 }
 
 void frmGORVIK::placeWindow(float topTwips, float leftTwips)

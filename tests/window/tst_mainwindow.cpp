@@ -10,6 +10,7 @@
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QTest>
 
@@ -40,6 +41,8 @@ private slots:
     void controls_data();
     void controls();
     void tabOrder();
+    void focusAtStart_data();
+    void focusAtStart();
     void window();
 
     void firstStart();
@@ -175,6 +178,31 @@ void tst_MainWindow::tabOrder()
     QCOMPARE(order, expected);
     for (const char *label : {"lblConnect", "lblIP", "lblPort", "lblComPort", "lblMacro_1"})
         QCOMPARE(f.window->findChild<QWidget *>(label)->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_MainWindow::focusAtStart_data()
+{
+    QTest::addColumn<QByteArray>("setup");
+
+    // clang-format off
+    QTest::newRow("first start") << QByteArray();
+    QTest::newRow("TCP link") << QByteArray("LINK=1\n");
+    QTest::newRow("shown on top during the load") << QByteArray("ONTOP=1\n");
+    // clang-format on
+}
+
+void tst_MainWindow::focusAtStart()
+{
+    QFETCH(QByteArray, setup);
+    Fixture f(setup);
+    const bool onTop = f.ui().chkOnTop->isChecked();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    // The head of the tab order, not the first control on the form (TOP).
+    QCOMPARE(QApplication::focusWidget(), f.ui().optTRX_0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(f.ui().chkOnTop->isChecked(), onTop);
+    QVERIFY(f.ui().optTRX_0->isChecked());
 }
 
 void tst_MainWindow::window()
@@ -572,6 +600,7 @@ void tst_MainWindow::secondInstanceStaysEmptyAndSavesNothing()
     QVERIFY(!second.form().optTRX_1->isChecked());
     QCOMPARE(second.form().lblConnect->text(), "");
     QVERIFY(!second.state().Loading);
+    QCOMPARE(second.focusWidget(), second.form().optTRX_0);
     second.close();
     QCOMPARE(env.readConfigFile(QStringLiteral("GORVIK.ini")), before);
 }
