@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 
 #include <memory>
 
@@ -32,6 +33,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
@@ -40,6 +42,9 @@ private slots:
 
 private:
     void Form_Load();
+    // The outer frame, not the client area, centred on the screen.
+    void centreFrame(const QMargins &frameMargins);
+    QMargins expectedFrameMargins() const;
 
     std::unique_ptr<Ui::frmPTTTCPConnect> m_ui;
     GorvikState &m_state;
@@ -48,4 +53,5 @@ private:
     QLineEdit &m_mainPort;
     QWidget *m_transientFor;
     double m_formScale = 1.0;
+    bool m_centreWhenExposed = false;
 };
