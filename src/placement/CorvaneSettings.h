@@ -1,15 +1,20 @@
 #pragma once
 
+#include "WineRegistry.h"
+
 #include <QString>
 
 class SettingsStore;
 
-// The rig-control application's own settings that the help needs, read from the
-// per-user settings store under the application name "Ostrel".
+// The rig-control application's own settings that the help needs. It runs under Wine
+// and keeps them in the prefix's registry; a store that Gorvik reads directly, the
+// per-user settings under the application name "Ostrel", stands in for a key that the
+// registry lacks.
 class CorvaneSettings
 {
 public:
-    explicit CorvaneSettings(SettingsStore &store) : m_store(store) {}
+    // winePrefix: the Wine prefix whose user.reg holds the registry's current user.
+    CorvaneSettings(SettingsStore &store, const QString &winePrefix);
 
     // "Preferences" "Language", "English" when absent.
     QString language() const;
@@ -20,4 +25,5 @@ private:
     QString read(const QString &section, const QString &key, const QString &defaultText) const;
 
     SettingsStore &m_store;
+    WineRegistry m_registry;
 };

@@ -13,8 +13,10 @@ namespace Help {
 
 void showHelp(SettingsStore &store, MessageBoxes &boxes)
 {
-    const QString windowsPath = HelpPath::helpFile(CorvaneSettings(store));
-    const QString file = WinePath::toLocal(windowsPath, WinePath::prefix());
+    // The registry and the drive letters of one and the same prefix.
+    const QString prefix = WinePath::prefix();
+    const QString windowsPath = HelpPath::helpFile(CorvaneSettings(store, prefix));
+    const QString file = WinePath::toLocal(windowsPath, prefix);
     // A folder, or a path that cannot be looked at, is no help file.
     if (!QFileInfo(file).isFile()) {
         showWiringHelp(boxes);

@@ -1,5 +1,7 @@
 #include "frmGORVIK.h"
 
+#include "ColourFill.h"
+#include "FormFit.h"
 #include "QtMessageBoxes.h"
 #include "StatusRefresh.h"
 #include "TcpConnectUi.h"
@@ -28,28 +30,6 @@ static void initResources()
     Q_INIT_RESOURCE(gorvik);
 }
 
-namespace {
-
-// &H00BBGGRR, or a system colour when the high bit is set (only the button face is used).
-QColor toQColor(quint32 colour, const QPalette &palette)
-{
-    if (colour & 0x80000000u)
-        return palette.color(QPalette::Button);
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
-void paint(QWidget *widget, quint32 colour)
-{
-    const QColor wanted = toQColor(colour, QGuiApplication::palette());
-    QPalette palette = widget->palette();
-    if (palette.color(QPalette::Window) == wanted)
-        return;
-    palette.setColor(QPalette::Window, wanted);
-    widget->setPalette(palette);
-}
-
-} // namespace
-
 frmGORVIK::frmGORVIK(QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::frmGORVIK>()), m_tcp(m_state),
       m_dispatch(m_state, *this, m_automation, m_tcp),
@@ -73,14 +53,16 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    // Once, before the size is fixed: a desktop font too large for the form grows it.
+    m_formScale = FormFit::fitToFont(*this);
     setFixedSize(size());
 
     for (QLineEdit *box :
          {m_ui->txtComPort, m_ui->txtPort, m_ui->txtIP, m_ui->txtMacro_0, m_ui->txtMacro_1})
         box->setMaxLength(std::numeric_limits<int>::max());
-    paint(m_ui->shaComPort, Colours::ButtonFace);
-    paint(m_ui->shaPTT, Colours::ButtonFace);
-    paint(m_ui->lblConnect, Colours::LightGrey);
+    ColourFill::paint(*m_ui->shaComPort, Colours::ButtonFace);
+    ColourFill::paint(*m_ui->shaPTT, Colours::ButtonFace);
+    ColourFill::paint(*m_ui->lblConnect, Colours::LightGrey);
 
     m_tmrPTT.setObjectName(QStringLiteral("tmrPTT"));
     m_tmrPTT.setInterval(100);
@@ -122,8 +104,10 @@ void frmGORVIK::setClock(Clock *clock)
 
 void frmGORVIK::Form_Load()
 {
-    if (!m_instanceLock.tryAcquire())
+    if (!m_instanceLock.tryAcquire()) {
+        focusFirstControl();
         return;
+    }
     m_loaded = true;
     // At once, so that a start during a long load still finds this copy.
     QString listenError;
@@ -165,6 +149,22 @@ void frmGORVIK::Form_Load()
         m_ui->chkOpen->setChecked(true);
     refreshStatus();
     m_state.Loading = false;
+    focusFirstControl();
+}
+
+void frmGORVIK::focusFirstControl()
+{
+    // optTRX_0 heads the form's tab order; the enables are final only after the load.
+    QWidget *control = m_ui->optTRX_0;
+    do {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
+            control->isVisibleTo(this) && isAncestorOf(control)) {
+            // A window not yet active hands the focus to it when it becomes active.
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        control = control->nextInFocusChain();
+    } while (control != m_ui->optTRX_0);
 }
 
 void frmGORVIK::placeWindow(float topTwips, float leftTwips)
@@ -280,7 +280,7 @@ void frmGORVIK::refreshStatus()
         m_txtMacro[0]->setEnabled(view.txtMacroEnabled);
         m_txtMacro[1]->setEnabled(view.txtMacroEnabled);
     }
-    paint(m_ui->shaComPort, view.portIndicator);
+    ColourFill::paint(*m_ui->shaComPort, view.portIndicator);
     m_ui->lblConnect->setText(view.caption);
 }
 
@@ -383,7 +383,7 @@ QString frmGORVIK::macroText(int index) const
 
 void frmGORVIK::setPttIndicator(quint32 colour)
 {
-    paint(m_ui->shaPTT, colour);
+    ColourFill::paint(*m_ui->shaPTT, colour);
 }
 
 void frmGORVIK::setStatusLine(const QString &text)

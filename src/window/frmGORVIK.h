@@ -56,6 +56,8 @@ public:
     PttDispatch &dispatch() { return m_dispatch; }
     TcpConnector &connector() { return *m_connector; }
     QTimer &tmrPTT() { return m_tmrPTT; }
+    // How much the form grew for the desktop's font; 1 when it fits as drawn.
+    double formScale() const { return m_formScale; }
 
     // For tests: where the boxes go.
     void setMessageBoxes(MessageBoxes *boxes);
@@ -84,6 +86,9 @@ private slots:
 private:
     void Form_Unload();
     void placeWindow(float topTwips, float leftTwips);
+    // The first control in the tab order that can take the focus, as at a form's start;
+    // otherwise the first child (TOP) would, and Space would toggle it.
+    void focusFirstControl();
     void saveSettings();
     double dotsPerInch(Qt::Orientation orientation) const;
     // Keys or unkeys for a handler that has no recovery of its own: the operator sees
@@ -127,6 +132,7 @@ private:
     std::unique_ptr<Footswitch> m_footswitch;
     SystemPortDirectory m_systemPorts{m_store};
 
+    double m_formScale = 1.0;
     // The load got past the instance test: the controls hold the stored settings.
     bool m_loaded = false;
     bool m_unloaded = false;

@@ -1,10 +1,12 @@
 #include "frmPTTTCPConnect.h"
 
+#include "FormFit.h"
 #include "core/BusyPointer.h"
 #include "core/Conversions.h"
 #include "core/GorvikState.h"
 #include "ui_frmPTTTCPConnect.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -22,11 +24,13 @@ frmPTTTCPConnect::frmPTTTCPConnect(GorvikState &state, BusyPointer &pointer, QLi
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
     setWindowModality(Qt::ApplicationModal);
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &frmPTTTCPConnect::cmdOK_Click);
     connect(m_ui->cmdCancel, &QPushButton::clicked, this, &frmPTTTCPConnect::cmdCancel_Click);
     Form_Load();
+    // With the message in place: a desktop font too large for the form grows it, once.
+    m_formScale = FormFit::fitToFont(*this);
+    setFixedSize(size());
 }
 
 frmPTTTCPConnect::~frmPTTTCPConnect() = default;
@@ -44,16 +48,51 @@ void frmPTTTCPConnect::Form_Load()
 
 void frmPTTTCPConnect::showEvent(QShowEvent *event)
 {
-    // Window managers keep a transient dialog out of the task bar.
-    if (m_transientFor && windowHandle())
-        windowHandle()->setTransientParent(m_transientFor->windowHandle());
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->geometry().center());
-        move(frame.topLeft());
+    if (QWindow *native = windowHandle()) {
+        // Window managers keep a transient dialog out of the task bar.
+        if (m_transientFor)
+            native->setTransientParent(m_transientFor->windowHandle());
+        native->installEventFilter(this);
+        m_centreWhenExposed = true;
     }
+    centreFrame(expectedFrameMargins());
     QDialog::showEvent(event);
     m_ui->cmdOK->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmPTTTCPConnect::eventFilter(QObject *watched, QEvent *event)
+{
+    // Exposed, the dialog has the frame the window manager put around it: where it
+    // differs from the one expected, the dialog moves once.
+    if (m_centreWhenExposed && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        m_centreWhenExposed = false;
+        centreFrame(windowHandle()->frameMargins());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QMargins frmPTTTCPConnect::expectedFrameMargins() const
+{
+    // Before it is shown the dialog has no frame yet; the main window's, from the same
+    // window manager, is the best guess.
+    if (const QWindow *native = windowHandle(); native && !native->frameMargins().isNull())
+        return native->frameMargins();
+    if (m_transientFor && m_transientFor->isVisible() && m_transientFor->windowHandle())
+        return m_transientFor->windowHandle()->frameMargins();
+    return QMargins();
+}
+
+void frmPTTTCPConnect::centreFrame(const QMargins &frameMargins)
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    QRect frame = QRect(QPoint(), size()).marginsAdded(frameMargins);
+    frame.moveCenter(screen->geometry().center());
+    const QRect client(frame.topLeft() + QPoint(frameMargins.left(), frameMargins.top()), size());
+    if (client != geometry())
+        setGeometry(client);
 }
 
 void frmPTTTCPConnect::keyPressEvent(QKeyEvent *event)

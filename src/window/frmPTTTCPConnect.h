@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 
 #include <memory>
 
@@ -25,11 +26,14 @@ public:
     ~frmPTTTCPConnect() override;
 
     Ui::frmPTTTCPConnect &form() { return *m_ui; }
+    // How much the form grew for the desktop's font; 1 when it fits as drawn.
+    double formScale() const { return m_formScale; }
 
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
@@ -38,6 +42,9 @@ private slots:
 
 private:
     void Form_Load();
+    // The outer frame, not the client area, centred on the screen.
+    void centreFrame(const QMargins &frameMargins);
+    QMargins expectedFrameMargins() const;
 
     std::unique_ptr<Ui::frmPTTTCPConnect> m_ui;
     GorvikState &m_state;
@@ -45,4 +52,6 @@ private:
     QLineEdit &m_mainHost;
     QLineEdit &m_mainPort;
     QWidget *m_transientFor;
+    double m_formScale = 1.0;
+    bool m_centreWhenExposed = false;
 };

@@ -483,6 +483,10 @@ void tst_Footswitch::autoOpensAtStartAndClosesAtExit()
     QVERIFY(s.portOpen());
     QVERIFY(s.window->tmrPTT().isActive());
     QVERIFY(s.boxes.criticals.isEmpty());
+    // The open port disables the head of the tab order and the boxes after it: the first
+    // control that can still take the focus has it.
+    QVERIFY(!s.ui().optTRX_0->isEnabled());
+    QCOMPARE(s.window->focusWidget(), s.ui().txtMacro_1);
     s.window->close();
     QCOMPARE(s.footswitch.events().last().text(), "close");
     SettingsStore store(s.env.configFolder());

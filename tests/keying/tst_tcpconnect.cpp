@@ -1,3 +1,4 @@
+#include "FormFont.h"
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
 #include "WindowStation.h"
@@ -490,7 +491,8 @@ void tst_TcpConnect::dialogControls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 
-    // Twips divided by 15; the five inner controls are placed in the frame.
+    // Twips divided by 15 at a font that fits them; the five inner controls are placed in
+    // the frame.
     // clang-format off
     QTest::newRow("fraConnect") << "fraConnect" << "frmPTTTCPConnect" << QRect(2, 2, 297, 129) << "";
     QTest::newRow("lblConnect") << "lblConnect" << "fraConnect" << QRect(8, 14, 283, 61)
@@ -511,6 +513,7 @@ void tst_TcpConnect::dialogControls_data()
 void tst_TcpConnect::dialogControls()
 {
     QFETCH(QString, name);
+    const FormFont font;
     DialogFixture f;
     auto *widget = f.dialog.findChild<QWidget *>(name);
     QVERIFY(widget);
@@ -528,6 +531,7 @@ void tst_TcpConnect::dialogControls()
 
 void tst_TcpConnect::dialogWindow()
 {
+    const FormFont font;
     DialogFixture f;
     QDialog &d = f.dialog;
     QCOMPARE(d.windowTitle(), "Form1");

@@ -131,6 +131,21 @@ std::optional<QPoint> frameTopLeft(Window window)
     return QPoint(*x - *insideX, *y - *insideY);
 }
 
+std::optional<QRect> frameGeometry(Window window)
+{
+    const std::optional<QRect> inner = geometry(window);
+    const QString text =
+        property({QStringLiteral("-id"), hex(window)}, QStringLiteral("_NET_FRAME_EXTENTS"));
+    static const QRegularExpression extents(
+        QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    const QRegularExpressionMatch match = extents.match(text);
+    if (!inner || !match.hasMatch())
+        return std::nullopt;
+    // Left, right, top, bottom.
+    return inner->adjusted(-match.captured(1).toInt(), -match.captured(3).toInt(),
+                           match.captured(2).toInt(), match.captured(4).toInt());
+}
+
 bool activate(Window window)
 {
     bool ok = false;

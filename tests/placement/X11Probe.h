@@ -32,6 +32,8 @@ std::optional<qint64> processOf(Window window);
 // the window manager put around it.
 std::optional<QRect> geometry(Window window);
 std::optional<QPoint> frameTopLeft(Window window);
+// The window with the frame around it, as the manager states it (_NET_FRAME_EXTENTS).
+std::optional<QRect> frameGeometry(Window window);
 
 // Raises and activates the window as a pager would (_NET_ACTIVE_WINDOW request).
 bool activate(Window window);

@@ -8,19 +8,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// The help file's Windows path that a store over these Ostrel.ini lines leads to.
-QString helpFileFor(const QByteArray &ostrelIni)
+// The help file's Windows path that a store over these Ostrel.ini lines, and a Wine
+// prefix with this user.reg, lead to.
+QString helpFileFor(const QByteArray &ostrelIni, const QByteArray &userReg = QByteArray())
 {
     TestEnvironment env;
     if (!ostrelIni.isNull())
         env.writeConfigFile(QStringLiteral("Ostrel.ini"), ostrelIni);
+    const QString prefix = env.path(QStringLiteral("wine"));
+    QDir().mkpath(prefix);
+    if (!userReg.isNull()) {
+        QFile file(QDir(prefix).filePath(QStringLiteral("user.reg")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(userReg) != userReg.size())
+            return QStringLiteral("<user.reg not written>");
+    }
     SettingsStore store(env.configFolder());
-    return HelpPath::helpFile(CorvaneSettings(store));
+    return HelpPath::helpFile(CorvaneSettings(store, prefix));
 }
 
 bool makeFile(const QString &path)
@@ -41,6 +50,8 @@ private slots:
     void languageChoosesTheFile();
     void installFolder_data();
     void installFolder();
+    void wineRegistryFirst_data();
+    void wineRegistryFirst();
 
     void windowsPathOnLinux_data();
     void windowsPathOnLinux();
@@ -118,6 +129,69 @@ void tst_HelpPath::installFolder()
 {
     QFETCH(QByteArray, ostrelIni);
     QTEST(helpFileFor(ostrelIni), "helpFile");
+}
+
+void tst_HelpPath::wineRegistryFirst_data()
+{
+    QTest::addColumn<QByteArray>("userReg");
+    QTest::addColumn<QByteArray>("ostrelIni");
+    QTest::addColumn<QString>("helpFile");
+
+    const QByteArray head = "WINE REGISTRY Version 2\n"
+                            ";; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n\n"
+                            "#arch=win64\n\n";
+    const QByteArray setup = R"([Software\\VB and VBA Program Settings\\Ostrel\\Setup] 1700000000)"
+                             "\n#time=1da1b2c3d4e5f60\n";
+    const QByteArray preferences =
+        R"([Software\\VB and VBA Program Settings\\Ostrel\\Preferences] 1700000000)"
+        "\n#time=1da1b2c3d4e5f60\n";
+    const QByteArray wineFolder = setup + R"("AppPath"="D:\\Radio\\Corvane")"
+                                          "\n";
+    const QByteArray wineFrench = preferences + R"("Language"="French")"
+                                                "\n";
+    const QByteArray ini = "[Setup]\nAppPath=E:\\Ini\n[Preferences]\nLanguage=Spanish (F)\n";
+    // clang-format off
+    QTest::newRow("both from the registry")
+        << head + wineFolder + wineFrench << ini << "D:\\Radio\\Corvane\\French.chm";
+    QTest::newRow("registry without Ostrel.ini")
+        << head + wineFolder + wineFrench << QByteArray() << "D:\\Radio\\Corvane\\French.chm";
+    QTest::newRow("folder from the registry, language from Ostrel.ini")
+        << head + wineFolder << ini << "D:\\Radio\\Corvane\\French.chm";
+    QTest::newRow("language from the registry, folder from Ostrel.ini")
+        << head + preferences + R"("Language"="English")" << ini << "E:\\Ini\\English.chm";
+    QTest::newRow("empty folder in the registry")
+        << head + setup + R"("AppPath"="")" << ini << "\\French.chm";
+    QTest::newRow("folder written as hex(1)")
+        << head + setup + "\"AppPath\"=hex(1):46,00,3a,00,5c,00,43,00,00,00\n" << QByteArray()
+        << "F:\\C\\English.chm";
+    QTest::newRow("folder as str(2)")
+        << head + setup + R"("AppPath"=str(2):"G:\\Corvane")" << QByteArray()
+        << "G:\\Corvane\\English.chm";
+    QTest::newRow("number in place of the folder")
+        << head + setup + "\"AppPath\"=dword:00000001\n" << ini << "E:\\Ini\\French.chm";
+    QTest::newRow("names in another letter case")
+        << head + R"([SOFTWARE\\vb and vba program settings\\ostrel\\setup] 1)" "\n"
+                  R"("apppath"="H:\\Corvane")" << QByteArray() << "H:\\Corvane\\English.chm";
+    QTest::newRow("no registry") << QByteArray() << ini << "E:\\Ini\\French.chm";
+    QTest::newRow("registry of another program") << head + "[Software\\\\Wine] 1\n\"X\"=\"1\"\n"
+                                                 << ini << "E:\\Ini\\French.chm";
+    QTest::newRow("damaged registry") << QByteArray("\x00\x01garbage\n", 10) + wineFolder
+                                      << ini << "E:\\Ini\\French.chm";
+    QTest::newRow("empty registry file") << QByteArray("") << ini << "E:\\Ini\\French.chm";
+    QTest::newRow("registry broken off in a value")
+        << head + setup + R"("AppPath"="D:\\Rad)" << ini << "E:\\Ini\\French.chm";
+    // clang-format on
+}
+
+void tst_HelpPath::wineRegistryFirst()
+{
+    QFETCH(QByteArray, userReg);
+    QFETCH(QByteArray, ostrelIni);
+    if (!userReg.isNull() && !userReg.startsWith("WINE REGISTRY"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Corvane's settings are read from "
+                                                              "Ostrel.ini instead of .*user.reg: "
+                                                              "not a Wine registry file"));
+    QTEST(helpFileFor(ostrelIni, userReg), "helpFile");
 }
 
 void tst_HelpPath::windowsPathOnLinux_data()

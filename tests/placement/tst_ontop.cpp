@@ -4,11 +4,16 @@
 #include "VirtualDisplay.h"
 #include "WindowStation.h"
 #include "X11Probe.h"
+#include "core/BusyPointer.h"
+#include "core/GorvikState.h"
 #include "core/Twips.h"
 #include "ui_frmGORVIK.h"
+#include "ui_frmPTTTCPConnect.h"
 #include "window/frmGORVIK.h"
+#include "window/frmPTTTCPConnect.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -123,6 +128,9 @@ private slots:
     void releasingTopWhileCovered();
     void storedOnTopDuringLoad();
     void storedOnTopAtProgramStart();
+    void focusAtStartIsNotOnTop();
+    void connectDialogFrameIsCentred_data();
+    void connectDialogFrameIsCentred();
 
 private:
     // Another program's window over the given area; empty when it did not come up.
@@ -304,6 +312,69 @@ void tst_OnTop::storedOnTopAtProgramStart()
     waitFor([&] { return frameOf(main) == stored; });
     QCOMPARE(frameOf(main), stored);
     QCOMPARE(m_program.state(), QProcess::Running);
+}
+
+void tst_OnTop::focusAtStartIsNotOnTop()
+{
+    // Shown by the load on top, then activated as at a start.
+    Station station("ONTOP=1\nLEFT=1500\nTOP=1500\n");
+    station.load();
+    station.window->activateWindow();
+    const Window main = station.id();
+    waitFor([&] { return X11Probe::activeWindow() == main && QApplication::focusWidget(); });
+    QCOMPARE(X11Probe::activeWindow(), main);
+    QCOMPARE(QApplication::focusWidget(), station.ui().optTRX_0);
+    // Space at start acts on the first control, not on TOP.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(station.chkOnTop()->isChecked());
+    QVERIFY(X11Probe::isAbove(main));
+}
+
+void tst_OnTop::connectDialogFrameIsCentred_data()
+{
+    QTest::addColumn<bool>("mainWindowShown");
+    // clang-format off
+    QTest::newRow("over the main window") << true;
+    // An AUTO open at start connects before the main window is shown.
+    QTest::newRow("before the main window is shown") << false;
+    // clang-format on
+}
+
+void tst_OnTop::connectDialogFrameIsCentred()
+{
+    QFETCH(bool, mainWindowShown);
+    Station station("LEFT=300\nTOP=300\n");
+    if (mainWindowShown) {
+        station.load();
+        // Framed, as it is long before a connect fails: its frame tells the dialog's.
+        waitFor([&] { return !station.window->windowHandle()->frameMargins().isNull(); });
+        QVERIFY(!station.window->windowHandle()->frameMargins().isNull());
+    }
+    GorvikState state;
+    state.TCPHost = QStringLiteral("127.0.0.1");
+    state.TCPPort = QStringLiteral("9200");
+    BusyPointer pointer;
+    QLineEdit host;
+    QLineEdit port;
+    frmPTTTCPConnect dialog(state, pointer, host, port, station.window.get());
+    dialog.show();
+    const Window id = dialog.windowHandle()->winId();
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+
+    waitFor([&] {
+        const std::optional<QRect> frame = X11Probe::frameGeometry(id);
+        return frame && frame->center() == centre && dialog.frameGeometry().center() == centre;
+    });
+    const std::optional<QRect> frame = X11Probe::frameGeometry(id);
+    QVERIFY(frame.has_value());
+    QCOMPARE(frame->center(), centre);
+    // The frame is thicker at the top: its client area sits below the centre.
+    const std::optional<QRect> client = X11Probe::geometry(id);
+    QVERIFY(client.has_value());
+    QVERIFY2(frame->top() < client->top(), "the window manager drew no title bar");
+    QVERIFY(client->center() != centre);
+    QCOMPARE(dialog.frameGeometry().center(), centre);
+    dialog.form().cmdCancel->click();
 }
 
 int main(int argc, char **argv)

@@ -71,6 +71,17 @@ public:
                                 at(QString::fromUtf8(lines)).toUtf8());
     }
 
+    // The prefix's registry of the current user, as Wine writes it.
+    bool writeUserReg(const QByteArray &keysAndValues) const
+    {
+        QFile file(m_root.filePath(QStringLiteral("wine/user.reg")));
+        const QByteArray text = "WINE REGISTRY Version 2\n"
+                                ";; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n\n"
+                                "#arch=win64\n\n" +
+                                keysAndValues;
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    }
+
     bool makeFile(const QString &relative) const
     {
         const QString path = m_root.filePath(relative);
@@ -130,6 +141,7 @@ class tst_ShowHelp : public QObject
 private slots:
     void viewerOpensTheHelpFile_data();
     void viewerOpensTheHelpFile();
+    void helpFoundThroughTheWineRegistry();
     void noViewerShowsNothing();
     void wiringInformationWithoutHelpFile_data();
     void wiringInformationWithoutHelpFile();
@@ -205,6 +217,35 @@ void tst_ShowHelp::viewerOpensTheHelpFile()
         if (standIn != viewer)
             QVERIFY2(!station.viewers.wasStarted(standIn), qPrintable(standIn));
     }
+}
+
+void tst_ShowHelp::helpFoundThroughTheWineRegistry()
+{
+    Station station;
+    // Nothing under Wine writes Ostrel.ini: the registry counts first.
+    station.writeOstrelIni("[Setup]\nAppPath=C:\\Program Files\\Corvane\n");
+    QVERIFY(station.writeUserReg(
+        R"([Software\\VB and VBA Program Settings\\Ostrel\\Preferences] 1700000000)"
+        "\n#time=1da1b2c3d4e5f60\n"
+        R"("Language"="French")"
+        "\n\n"
+        R"([Software\\VB and VBA Program Settings\\Ostrel\\Setup] 1700000000)"
+        "\n#time=1da1b2c3d4e5f60\n"
+        R"("AppPath"="D:\\Radio\\Corvane")"
+        "\n"));
+    QVERIFY(station.makeFile(DefaultHelp));
+    QVERIFY(station.makeFile(QStringLiteral("drive_d/Radio/Corvane/French.chm")));
+    QVERIFY(QFile::link(station.at("@/drive_d"), station.at("@/wine/dosdevices/d:")));
+    QVERIFY(station.viewers.add(QStringLiteral("xchm")));
+
+    SettingsStore store(station.env.configFolder());
+    RecordingMessageBoxes boxes;
+    Help::showHelp(store, boxes);
+
+    QVERIFY(boxes.informations.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(station.viewers.arguments(QStringLiteral("xchm")).has_value(), 30000);
+    QCOMPARE(*station.viewers.arguments(QStringLiteral("xchm")),
+             station.at(QStringList{"-c", "313", "@/wine/dosdevices/d:/Radio/Corvane/French.chm"}));
 }
 
 void tst_ShowHelp::noViewerShowsNothing()

@@ -1,3 +1,4 @@
+#include "FormFont.h"
 #include "PrivateBus.h"
 #include "RecordingMessageBoxes.h"
 #include "RigsimProcess.h"
@@ -9,6 +10,7 @@
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QTest>
 
@@ -39,6 +41,8 @@ private slots:
     void controls_data();
     void controls();
     void tabOrder();
+    void focusAtStart_data();
+    void focusAtStart();
     void window();
 
     void firstStart();
@@ -89,7 +93,8 @@ void tst_MainWindow::controls_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("toolTip");
 
-    // Twips divided by 15, relative to the window or the enclosing frame.
+    // Twips divided by 15, relative to the window or the enclosing frame, at a font that
+    // fits them.
     const QString w = QStringLiteral("frmGORVIK");
     // clang-format off
     QTest::newRow("chkOnTop") << "chkOnTop" << w << QRect(186, 186, 34, 35) << "TOP" << "On Top";
@@ -135,6 +140,7 @@ void tst_MainWindow::controls_data()
 void tst_MainWindow::controls()
 {
     QFETCH(QString, name);
+    const FormFont font;
     Fixture f(QByteArray(), Fixture::LoadLater);
     auto *widget = f.window->findChild<QWidget *>(name);
     QVERIFY(widget);
@@ -172,8 +178,34 @@ void tst_MainWindow::tabOrder()
         QCOMPARE(f.window->findChild<QWidget *>(label)->focusPolicy(), Qt::NoFocus);
 }
 
+void tst_MainWindow::focusAtStart_data()
+{
+    QTest::addColumn<QByteArray>("setup");
+
+    // clang-format off
+    QTest::newRow("first start") << QByteArray();
+    QTest::newRow("TCP link") << QByteArray("LINK=1\n");
+    QTest::newRow("shown on top during the load") << QByteArray("ONTOP=1\n");
+    // clang-format on
+}
+
+void tst_MainWindow::focusAtStart()
+{
+    QFETCH(QByteArray, setup);
+    Fixture f(setup);
+    const bool onTop = f.ui().chkOnTop->isChecked();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    // The head of the tab order, not the first control on the form (TOP).
+    QCOMPARE(QApplication::focusWidget(), f.ui().optTRX_0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(f.ui().chkOnTop->isChecked(), onTop);
+    QVERIFY(f.ui().optTRX_0->isChecked());
+}
+
 void tst_MainWindow::window()
 {
+    const FormFont font;
     Fixture f;
     frmGORVIK &w = *f.window;
     QCOMPARE(w.windowTitle(), "Gorvik");
@@ -581,6 +613,7 @@ void tst_MainWindow::secondInstanceStaysEmptyAndSavesNothing()
     QVERIFY(!second.form().optTRX_1->isChecked());
     QCOMPARE(second.form().lblConnect->text(), "");
     QVERIFY(!second.state().Loading);
+    QCOMPARE(second.focusWidget(), second.form().optTRX_0);
     second.close();
     QCOMPARE(env.readConfigFile(QStringLiteral("GORVIK.ini")), before);
 }

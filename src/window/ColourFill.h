@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+class QPalette;
+class QWidget;
+
+// The program's fixed fills (the status line, the indicators) on whatever theme the
+// desktop has: each fill comes with a text colour that is legible on it.
+namespace ColourFill {
+
+// &H00BBGGRR, or the palette's button face when the high bit is set (a system colour).
+QColor fill(quint32 colour, const QPalette &palette);
+
+// The widget's background, and the text and frame drawn on it: the palette's text
+// colour for that background where it is legible there, else black or white.
+void paint(QWidget &widget, quint32 colour);
+
+} // namespace ColourFill
