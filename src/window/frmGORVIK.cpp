@@ -270,18 +270,25 @@ void frmGORVIK::refreshStatus()
     in.portNumber = m_state.ComPortNum;
     const StatusView view = computeStatus(in);
 
-    m_ui->txtComPort->setEnabled(view.txtComPortEnabled);
-    m_ui->txtPort->setEnabled(view.txtPortEnabled);
-    m_ui->txtIP->setEnabled(view.txtIPEnabled);
-    m_optTRX[0]->setEnabled(view.optOleEnabled);
-    m_optTRX[1]->setEnabled(view.optTcpEnabled);
+    // The poll refreshes ten times a second, nearly always to the same view: only what
+    // changes is handed to the widgets.
+    const auto enable = [](QWidget *widget, bool enabled) {
+        if (widget->testAttribute(Qt::WA_ForceDisabled) == enabled)
+            widget->setEnabled(enabled);
+    };
+    enable(m_ui->txtComPort, view.txtComPortEnabled);
+    enable(m_ui->txtPort, view.txtPortEnabled);
+    enable(m_ui->txtIP, view.txtIPEnabled);
+    enable(m_optTRX[0], view.optOleEnabled);
+    enable(m_optTRX[1], view.optTcpEnabled);
     if (view.setsLinkControls) {
-        m_ui->chkAUTOPTT->setEnabled(view.chkAUTOPTTEnabled);
-        m_txtMacro[0]->setEnabled(view.txtMacroEnabled);
-        m_txtMacro[1]->setEnabled(view.txtMacroEnabled);
+        enable(m_ui->chkAUTOPTT, view.chkAUTOPTTEnabled);
+        enable(m_txtMacro[0], view.txtMacroEnabled);
+        enable(m_txtMacro[1], view.txtMacroEnabled);
     }
     ColourFill::paint(*m_ui->shaComPort, view.portIndicator);
-    m_ui->lblConnect->setText(view.caption);
+    if (m_ui->lblConnect->text() != view.caption)
+        m_ui->lblConnect->setText(view.caption);
 }
 
 void frmGORVIK::setPttOrReport(bool keyed, bool stateBefore)
