@@ -118,8 +118,7 @@ QString listText(const QString &filePath, const QString &section, const QString 
 }
 
 // What a person wrote after '=' when QSettings would cut it at a ';'. QSettings itself
-// quotes every text holding a ';', so an unquoted one can only come from a person, who
-// means the rig command "TX1;" and not "TX1" with an empty comment.
+// quotes every text holding a ';', so an unquoted one can only come from a person.
 std::optional<QString> semicolonText(const QString &filePath, const QString &section,
                                      const QString &key)
 {
@@ -212,12 +211,6 @@ QString SettingsStore::read(const QString &application, const QString &section, 
     const QVariant value = settingsFor(application).value(keyPath(section, key));
     if (!value.isValid())
         return defaultText;
-    // A text written since the file was read is the store's own, not the file's.
-    const auto pending = m_pending.find(application);
-    if (pending == m_pending.end() || !pending->second.count(keyPath(section, key))) {
-        if (std::optional<QString> written = semicolonText(fileName(application), section, key))
-            return *written;
-    }
     if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
         return listText(fileName(application), section, key, value.toStringList());
     if (value.canConvert<QString>())
@@ -310,6 +303,20 @@ bool SettingsStore::sync(QString *error)
     if (error)
         *error = problems.join(u'\n');
     return problems.isEmpty();
+}
+
+QString SettingsStore::readWholeLine(const QString &application, const QString &section,
+                                     const QString &key, const QString &defaultText)
+{
+    // A text written since the file was read is the store's own, not the file's.
+    const auto pending = m_pending.find(application);
+    const bool written =
+        pending != m_pending.end() && pending->second.count(keyPath(section, key)) > 0;
+    if (!written && settingsFor(application).contains(keyPath(section, key))) {
+        if (std::optional<QString> line = semicolonText(fileName(application), section, key))
+            return *line;
+    }
+    return read(application, section, key, defaultText);
 }
 
 QString SettingsStore::fileName(const QString &application) const

@@ -22,10 +22,16 @@ public:
 
     // The stored text, or defaultText when the key (or its section or file) is absent.
     // An empty stored text stays empty. A hand-written value with unquoted commas
-    // reads back as its text, and one with an unquoted ';' as all of its line after '='
-    // (blanks at either end trimmed): "MACROTX=TX1;" reads "TX1;".
+    // reads back as its text.
     QString read(const QString &application, const QString &section, const QString &key,
                  const QString &defaultText);
+
+    // As read(), but a hand-written unquoted value with a ';' is all of its line after '='
+    // (blanks at either end trimmed), where read() stops at the ';' as at a comment: for
+    // texts whose ';' belongs to them, such as rig commands ("MACROTX=TX1;" is "TX1;"). Only
+    // for keys the program writes back itself, quoted, so that a save keeps the whole text.
+    QString readWholeLine(const QString &application, const QString &section, const QString &key,
+                          const QString &defaultText);
 
     void write(const QString &application, const QString &section, const QString &key,
                const QString &text);

@@ -15,6 +15,13 @@ QString readKey(SettingsStore &store, const QString &key, const QString &default
                       defaultText);
 }
 
+// Every rig command ends in ';': in a command text typed into the file it is no comment.
+QString readCommandText(SettingsStore &store, const QString &key, const QString &defaultText)
+{
+    return store.readWholeLine(StoredSettingsKeys::Program, StoredSettingsKeys::SetupSection, key,
+                               defaultText);
+}
+
 qint16 readInt16(SettingsStore &store, const QString &key, qint16 fallback)
 {
     const std::optional<qint16> value =
@@ -56,8 +63,8 @@ StoredSettings readStoredSettings(SettingsStore &store)
     s.TCPPort = readKey(store, QStringLiteral("TCPPORT"), s.TCPPort);
     s.TCPHost = readKey(store, QStringLiteral("TCPIP"), s.TCPHost);
     s.AutoOpen = readInt16(store, QStringLiteral("AUTO"), s.AutoOpen);
-    s.MacroRx = readKey(store, QStringLiteral("MACRORX"), s.MacroRx);
-    s.MacroTx = readKey(store, QStringLiteral("MACROTX"), s.MacroTx);
+    s.MacroRx = readCommandText(store, QStringLiteral("MACRORX"), s.MacroRx);
+    s.MacroTx = readCommandText(store, QStringLiteral("MACROTX"), s.MacroTx);
     s.AutoPtt = readEqualsOne(store, QStringLiteral("AUTOPTT"));
     s.StaysOnTop = readEqualsOne(store, QStringLiteral("ONTOP"));
     s.Top = readSingle(store, QStringLiteral("TOP"));

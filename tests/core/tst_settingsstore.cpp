@@ -106,6 +106,8 @@ private slots:
     void readsHandWrittenValues_data();
     void readsHandWrittenValues();
     void writesWaitForSync();
+    void readsWholeLines_data();
+    void readsWholeLines();
     void writtenTextWinsOverTheFile();
     void roundTripsTexts_data();
     void roundTripsTexts();
@@ -195,18 +197,10 @@ void tst_SettingsStore::readsHandWrittenValues_data()
         << QByteArray("[Setup]\nPort=  x y , z  \n") << Setup << "x y , z";
     QTest::newRow("trailing comma") << QByteArray("[Setup]\nPort=a,\n") << Setup << "a,";
     QTest::newRow("comma only") << QByteArray("[Setup]\nPort=,\n") << Setup << ",";
-    QTest::newRow("comma list and a semicolon")
-        << QByteArray("[Setup]\nPort=a, b ; note\n") << Setup << "a, b ; note";
-    QTest::newRow("hand-written semicolon kept")
-        << QByteArray("[Setup]\nPort=FA 14;\n") << Setup << "FA 14;";
-    QTest::newRow("several commands, blanks trimmed")
-        << QByteArray("[Setup]\nPort=  RX;FA00014200000; \t\n") << Setup << "RX;FA00014200000;";
-    QTest::newRow("semicolon with a backslash")
-        << QByteArray("[Setup]\nPort=T 1\\n;\n") << Setup << "T 1\\n;";
-    QTest::newRow("semicolon in General")
-        << QByteArray("Port=TX1;\n[Setup]\nPort=x\n") << "General" << "TX1;";
-    QTest::newRow("only the last line counts")
-        << QByteArray("[Setup]\nPort=TX1;\nPort=TX0\n") << Setup << "TX0";
+    QTest::newRow("comma list before a comment")
+        << QByteArray("[Setup]\nPort=a, b ; note\n") << Setup << "a, b";
+    QTest::newRow("semicolon starts a comment")
+        << QByteArray("[Setup]\nPort=FA 14;\n") << Setup << "FA 14";
     QTest::newRow("quoted semicolon")
         << QByteArray("[Setup]\nPort=\"FA 14;\"\n") << Setup << "FA 14;";
     QTest::newRow("quoted part of a list")
@@ -295,15 +289,46 @@ void tst_SettingsStore::roundTripsTexts_data()
     // clang-format on
 }
 
+void tst_SettingsStore::readsWholeLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("expected");
+
+    // clang-format off
+    QTest::newRow("hand-written semicolon kept") << QByteArray("[Setup]\nPort=FA 14;\n") << Setup << "FA 14;";
+    QTest::newRow("several commands, blanks trimmed") << QByteArray("[Setup]\nPort=  RX;FA00014200000; \t\n") << Setup << "RX;FA00014200000;";
+    QTest::newRow("comma list and a semicolon") << QByteArray("[Setup]\nPort=a, b ; note\n") << Setup << "a, b ; note";
+    QTest::newRow("semicolon with a backslash") << QByteArray("[Setup]\nPort=T 1\\n;\n") << Setup << "T 1\\n;";
+    QTest::newRow("typed value with a semicolon") << QByteArray("[Setup]\nPort=@Variant(\\0x;\n") << Setup << "@Variant(\\0x;";
+    QTest::newRow("semicolon in General") << QByteArray("Port=TX1;\n[Setup]\nPort=x\n") << "General" << "TX1;";
+    QTest::newRow("only the last line counts") << QByteArray("[Setup]\nPort=TX1;\nPort=TX0\n") << Setup << "TX0";
+    QTest::newRow("quoted as the program writes it") << QByteArray("[Setup]\nPort=\"FA 14;\"\n") << Setup << "FA 14;";
+    QTest::newRow("no semicolon: as read() gives it") << QByteArray("[Setup]\nPort=a, b,c\n") << Setup << "a, b,c";
+    QTest::newRow("a line of another section") << QByteArray("[Other]\nPort=TX1;\n") << Setup << "<default>";
+    // clang-format on
+}
+
+// Command texts: a ';' typed into the file belongs to the text, not to a comment.
+void tst_SettingsStore::readsWholeLines()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    TestEnvironment env;
+    env.writeConfigFile("GORVIK.ini", file);
+    SettingsStore store;
+    QTEST(store.readWholeLine(App, section, "Port", "<default>"), "expected");
+}
+
 // A text the store was given is read back as given, whatever the file still says.
 void tst_SettingsStore::writtenTextWinsOverTheFile()
 {
     TestEnvironment env;
     env.writeConfigFile("GORVIK.ini", "[Setup]\nMacro=TX1;\n");
     SettingsStore store;
-    QCOMPARE(store.read(App, Setup, "Macro", "fallback"), QStringLiteral("TX1;"));
+    QCOMPARE(store.readWholeLine(App, Setup, "Macro", "fallback"), QStringLiteral("TX1;"));
     store.write(App, Setup, "Macro", "TX0");
-    QCOMPARE(store.read(App, Setup, "Macro", "fallback"), QStringLiteral("TX0"));
+    QCOMPARE(store.readWholeLine(App, Setup, "Macro", "fallback"), QStringLiteral("TX0"));
     QVERIFY(store.sync());
     QCOMPARE(freshRead(store.fileName(App), App, Setup, "Macro"), QStringLiteral("TX0"));
     store.write(App, Setup, "Macro", "TX1;");
