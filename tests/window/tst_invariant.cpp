@@ -5,6 +5,7 @@
 #include "window/frmGORVIK.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -172,6 +173,9 @@ void tst_Invariant::rigFollowsTheIndicator()
     cancelDialogs(s.window.get());
 
     QStringList taken;
+    // What the run tried while the rig was keyed, to show that it reached the paths that
+    // matter.
+    QMap<QString, int> whileKeyed;
     const auto report = [&](const QString &problem) {
         return QStringLiteral("seed %1 (%2=%1), after step %3 of %4: %5; steps: %6")
             .arg(seed)
@@ -184,13 +188,22 @@ void tst_Invariant::rigFollowsTheIndicator()
     QString problem = waitForAgreement(s, m_rigsim);
     QVERIFY2(problem.isEmpty(), qPrintable(report(problem)));
     for (int step = 0; step < count; ++step) {
+        const bool keyed = s.state().PTTState;
         taken << take(s, pick(random));
+        if (keyed)
+            ++whileKeyed[taken.last()];
         // A change of the switch reaches the rig at the latest by the second tick.
         (void)ticksPass(*s.window, 2);
         problem = waitForAgreement(s, m_rigsim);
         QVERIFY2(problem.isEmpty(), qPrintable(report(problem)));
     }
 
+    if (s.state().PTTState)
+        ++whileKeyed[QStringLiteral("exit")];
+    QStringList tally;
+    for (auto it = whileKeyed.cbegin(); it != whileKeyed.cend(); ++it)
+        tally << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    qInfo("steps taken while keyed: %s", qPrintable(tally.join(QStringLiteral(", "))));
     s.window->close();
     taken << QStringLiteral("exit");
     (void)QTest::qWaitFor(
