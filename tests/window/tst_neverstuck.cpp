@@ -17,7 +17,9 @@ namespace {
 
 const QString Keyed = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"");
 const QString Unkeyed = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"");
-constexpr int WaitMs = 10000;
+constexpr int WaitMs = 5000;
+// The second copy ends within a few seconds.
+constexpr int SecondMs = 10000;
 
 enum class Fault
 {
@@ -252,7 +254,7 @@ void tst_NeverStuck::secondStart()
     QVERIFY2(copies.startFirst(&error), qPrintable(error));
     QVERIFY2(copies.startSecond(&error), qPrintable(error));
 
-    QVERIFY2(copies.second.waitForExit(WaitMs), "the second copy is still running");
+    QVERIFY2(copies.second.waitForExit(SecondMs), "the second copy is still running");
     QCOMPARE(copies.second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(copies.second.exitCode(), 0);
     const QString changes = copies.changesSinceSecondStart();
