@@ -45,7 +45,7 @@ bool ProgramProcess::start(QString *error)
     m_errors.clear();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), m_platform);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configFolder);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeFolder);
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),

@@ -7,8 +7,9 @@
 #include <functional>
 
 // Runs the built program the way an operator starts it, but on the test's own folders:
-// no display (offscreen), its configuration and runtime folders, and the given session
-// bus (or one that does not exist). A test that dies takes the program with it.
+// no display (offscreen, unless another platform is set), its configuration and runtime
+// folders, and the given session bus (or one that does not exist). A test that dies takes
+// the program with it.
 class ProgramProcess
 {
 public:
@@ -21,6 +22,8 @@ public:
     void setRuntimeFolder(const QString &folder) { m_runtimeFolder = folder; }
     // Empty: a bus address where nothing listens.
     void setBusAddress(const QString &address) { m_busAddress = address; }
+    // The Qt platform plugin; offscreen unless set (xcb on a test's virtual display).
+    void setPlatform(const QString &platform) { m_platform = platform; }
     // Runs in the child just before the program replaces it, e.g. to give up privileges.
     void setChildSetup(const std::function<void()> &setup) { m_childSetup = setup; }
 
@@ -45,6 +48,7 @@ private:
     QString m_configFolder;
     QString m_runtimeFolder;
     QString m_busAddress;
+    QString m_platform = QStringLiteral("offscreen");
     std::function<void()> m_childSetup;
     QProcess m_process;
     QByteArray m_errors;

@@ -37,5 +37,9 @@ std::optional<QRect> frameGeometry(Window window);
 
 // Raises and activates the window as a pager would (_NET_ACTIVE_WINDOW request).
 bool activate(Window window);
+// Asks the window manager to minimise the window, as its title bar's button does.
+bool minimise(Window window);
+// The window is mapped and every ancestor is too: it can be seen.
+bool isViewable(Window window);
 
 } // namespace X11Probe

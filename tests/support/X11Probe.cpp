@@ -154,4 +154,19 @@ bool activate(Window window)
     return ok;
 }
 
+bool minimise(Window window)
+{
+    bool ok = false;
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(window)},
+        &ok);
+    return ok;
+}
+
+bool isViewable(Window window)
+{
+    bool ok = false;
+    const QString text = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hex(window)}, &ok);
+    return ok && text.contains(QStringLiteral("Map State: IsViewable"));
+}
+
 } // namespace X11Probe

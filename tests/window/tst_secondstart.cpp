@@ -1,0 +1,175 @@
+#include "ChildProcesses.h"
+#include "PrivateBus.h"
+#include "RigsimProcess.h"
+#include "TwoCopies.h"
+#include "VirtualDisplay.h"
+#include "X11Probe.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+
+using X11Probe::Window;
+
+// A second start of the program while one runs, on a display with a window manager: the
+// running window comes to the front, the second start leaves no trace.
+namespace {
+
+// Set in the copy of this test that runs on the virtual display.
+const char *const OnDisplayVariable = "GORVIK_TEST_ON_VIRTUAL_DISPLAY";
+constexpr int WaitMs = 20000;
+// The second copy ends, or reports, within a few seconds.
+constexpr int SecondMs = 10000;
+const QString Hidden = QStringLiteral("_NET_WM_STATE_HIDDEN");
+
+// Starts the display, runs this test again on it, and takes the display down.
+int runOnVirtualDisplay(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    VirtualDisplay display;
+    QString error;
+    if (!display.start(&error)) {
+        std::fprintf(stderr, "FAIL!  : no virtual display: %s\n", qPrintable(error));
+        return 1;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    environment.insert(QString::fromLatin1(OnDisplayVariable), QStringLiteral("1"));
+    QProcess test;
+    test.setProcessEnvironment(environment);
+    test.setProcessChannelMode(QProcess::ForwardedChannels);
+    ChildProcesses::endWithParent(test);
+    test.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+    if (!test.waitForStarted(WaitMs)) {
+        std::fprintf(stderr, "FAIL!  : the test did not start: %s\n",
+                     qPrintable(test.errorString()));
+        return 1;
+    }
+    test.waitForFinished(-1);
+    display.stop();
+    return test.exitStatus() == QProcess::NormalExit ? test.exitCode() : 1;
+}
+
+// The managed window of the process; 0 when it has none.
+Window windowOf(qint64 pid)
+{
+    for (Window window : X11Probe::stackingOrder()) {
+        if (X11Probe::processOf(window) == pid)
+            return window;
+    }
+    return 0;
+}
+
+} // namespace
+
+class tst_SecondStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void bringsTheRunningWindowToTheFront();
+    void saysSoWhenTheRunningCopyHangs();
+
+private:
+    // The first copy, up with its window shown.
+    Window startFirst(TwoCopies &copies);
+
+    PrivateBus m_bus;
+    RigsimProcess m_rigsim;
+};
+
+void tst_SecondStart::initTestCase()
+{
+    for (const char *tool : {"xprop", "xwininfo", "xdotool"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+    QString error;
+    QVERIFY2(m_bus.start(&error), qPrintable(error));
+    QVERIFY(m_rigsim.start());
+}
+
+void tst_SecondStart::cleanup()
+{
+    m_rigsim.takeCommands();
+}
+
+Window tst_SecondStart::startFirst(TwoCopies &copies)
+{
+    QString error;
+    if (!copies.startFirst(&error)) {
+        qWarning("%s", qPrintable(error));
+        return 0;
+    }
+    Window main = 0;
+    (void)QTest::qWaitFor([&] { return (main = windowOf(copies.first.pid())) != 0; }, WaitMs);
+    return main;
+}
+
+void tst_SecondStart::bringsTheRunningWindowToTheFront()
+{
+    TwoCopies copies(m_rigsim, m_bus.address(), QStringLiteral("xcb"));
+    const Window main = startFirst(copies);
+    QVERIFY2(main != 0, "the first copy's window did not come up");
+    QVERIFY(X11Probe::minimise(main));
+    QTRY_VERIFY_WITH_TIMEOUT(X11Probe::netWmState(main).contains(Hidden), WaitMs);
+
+    QString error;
+    QVERIFY2(copies.startSecond(&error), qPrintable(error));
+    bool secondShowedAWindow = false;
+    (void)QTest::qWaitFor(
+        [&] {
+            if (windowOf(copies.second.pid()) != 0)
+                secondShowedAWindow = true;
+            return !copies.second.isRunning();
+        },
+        SecondMs);
+    QVERIFY2(!copies.second.isRunning(), "the second copy is still running");
+    QCOMPARE(copies.second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(copies.second.exitCode(), 0);
+    QVERIFY(!secondShowedAWindow);
+    const QString changes = copies.changesSinceSecondStart();
+    QVERIFY2(changes.isEmpty(), qPrintable(changes));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!X11Probe::netWmState(main).contains(Hidden), WaitMs);
+    QVERIFY(X11Probe::isViewable(main));
+    QVERIFY(copies.first.isRunning());
+    QVERIFY(copies.endFirst());
+}
+
+void tst_SecondStart::saysSoWhenTheRunningCopyHangs()
+{
+    TwoCopies copies(m_rigsim, m_bus.address(), QStringLiteral("xcb"));
+    QVERIFY2(startFirst(copies) != 0, "the first copy's window did not come up");
+    QVERIFY(copies.first.sendSignal(SIGSTOP));
+
+    QString error;
+    QVERIFY2(copies.startSecond(&error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        copies.second.errorOutput().contains("is already running but does not answer"), SecondMs);
+    // The box, the one window the second copy shows.
+    QTRY_VERIFY_WITH_TIMEOUT(windowOf(copies.second.pid()) != 0, SecondMs);
+    QVERIFY(copies.second.sendSignal(SIGTERM));
+    QVERIFY2(copies.second.waitForExit(SecondMs), "the second copy did not end at SIGTERM");
+    const QString changes = copies.changesSinceSecondStart();
+    QVERIFY2(changes.isEmpty(), qPrintable(changes));
+
+    QVERIFY(copies.endFirst());
+}
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet(OnDisplayVariable))
+        return runOnVirtualDisplay(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_SecondStart test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_secondstart.moc"
