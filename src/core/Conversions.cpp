@@ -27,17 +27,6 @@ bool isAsciiDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-int hexDigitValue(char16_t c)
-{
-    if (isAsciiDigit(c))
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 // Hands out the characters that matter; blanks, tabs and line feeds never do.
 class Cursor
 {
@@ -198,6 +187,17 @@ double readDecimal(Cursor &cursor)
 }
 
 } // namespace
+
+int hexDigitValue(char16_t c)
+{
+    if (isAsciiDigit(c))
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
 
 double numberOfText(const QString &text)
 {

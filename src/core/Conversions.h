@@ -31,4 +31,11 @@ QString decimalText(float value);
 // Removes leading and trailing space characters only; tabs and the rest stay.
 QString trimSpaces(const QString &text);
 
+// 0 to 15 for a hexadecimal digit in either case, -1 for anything else.
+int hexDigitValue(char16_t c);
+inline int hexDigitValue(QChar c)
+{
+    return hexDigitValue(c.unicode());
+}
+
 } // namespace Conversions

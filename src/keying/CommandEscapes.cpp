@@ -1,20 +1,8 @@
 #include "CommandEscapes.h"
 
-namespace {
+#include "core/Conversions.h"
 
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
-} // namespace
+using Conversions::hexDigitValue;
 
 namespace CommandEscapes {
 
@@ -44,9 +32,9 @@ QByteArray decode(const QString &text)
             byte = '\t';
         } else if (next == u'\\') {
             byte = '\\';
-        } else if (next == u'x' && i + 3 < size && hexValue(text.at(i + 2)) >= 0 &&
-                   hexValue(text.at(i + 3)) >= 0) {
-            byte = char(hexValue(text.at(i + 2)) * 16 + hexValue(text.at(i + 3)));
+        } else if (next == u'x' && i + 3 < size && hexDigitValue(text.at(i + 2)) >= 0 &&
+                   hexDigitValue(text.at(i + 3)) >= 0) {
+            byte = char(hexDigitValue(text.at(i + 2)) * 16 + hexDigitValue(text.at(i + 3)));
             length = 4;
         } else {
             continue;

@@ -1,8 +1,12 @@
 #include "WineRegistry.h"
 
+#include "core/Conversions.h"
+
 #include <QFile>
 #include <QList>
 #include <QStringView>
+
+using Conversions::hexDigitValue;
 
 namespace {
 
@@ -21,18 +25,6 @@ void skipSpaces(QStringView line, qsizetype &at)
 {
     while (at < line.size() && isSpace(line.at(at)))
         ++at;
-}
-
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
 }
 
 bool isOctal(QChar c)
@@ -82,14 +74,14 @@ std::optional<QString> unescaped(QStringView line, qsizetype &at, char16_t end)
             text += QChar(0x0B);
             break;
         case u'x': {
-            if (at == line.size() || hexValue(line.at(at)) < 0) {
+            if (at == line.size() || hexDigitValue(line.at(at)) < 0) {
                 text += u'x';
                 break;
             }
             char16_t unit = 0;
-            for (int digits = 0; digits < 4 && at < line.size() && hexValue(line.at(at)) >= 0;
+            for (int digits = 0; digits < 4 && at < line.size() && hexDigitValue(line.at(at)) >= 0;
                  ++digits)
-                unit = char16_t(unit * 16 + hexValue(line.at(at++)));
+                unit = char16_t(unit * 16 + hexDigitValue(line.at(at++)));
             text += QChar(unit);
             break;
         }
@@ -136,10 +128,10 @@ std::optional<QByteArray> hexBytes(const QList<QStringView> &lines, qsizetype &i
     QByteArray bytes;
     qsizetype at = 0;
     for (;;) {
-        while (at < data.size() && hexValue(data.at(at)) >= 0) {
+        while (at < data.size() && hexDigitValue(data.at(at)) >= 0) {
             uint value = 0;
-            while (at < data.size() && hexValue(data.at(at)) >= 0) {
-                value = value * 16 + uint(hexValue(data.at(at++)));
+            while (at < data.size() && hexDigitValue(data.at(at)) >= 0) {
+                value = value * 16 + uint(hexDigitValue(data.at(at++)));
                 if (value > 0xFF)
                     return std::nullopt;
             }
@@ -196,8 +188,8 @@ void readValue(const QList<QStringView> &lines, qsizetype &index, QStringView li
         if (data.startsWith(u"hex(")) {
             type = 0;
             const qsizetype digitsFrom = from;
-            while (from < data.size() && hexValue(data.at(from)) >= 0 && from - digitsFrom < 8)
-                type = type * 16 + hexValue(data.at(from++));
+            while (from < data.size() && hexDigitValue(data.at(from)) >= 0 && from - digitsFrom < 8)
+                type = type * 16 + hexDigitValue(data.at(from++));
             if (from == digitsFrom || !data.mid(from).startsWith(u"):"))
                 return;
             from += 2;
