@@ -10,7 +10,12 @@ Footswitch::Footswitch(GorvikState &state, SerialLine &line, PttControl &ptt, Li
                        FootswitchPanel &panel)
     : m_state(state), m_line(line), m_ptt(ptt), m_tcp(tcp), m_panel(panel)
 {
-    m_line.setEdgeHandler([this] { dsrChanged(); });
+    m_line.setEdgeHandler([this] { inputChanged(); });
+}
+
+void Footswitch::setSettings(const FootswitchSettingTexts &texts)
+{
+    m_texts = texts;
 }
 
 void Footswitch::toggleOpen()
@@ -22,6 +27,17 @@ void Footswitch::toggleOpen()
 
     if (!m_panel.openChecked())
         releaseRig();
+    if (m_panel.openChecked()) {
+        // Before anything opens: a wiring the program would guess at could key the rig.
+        // AUTO stays, so the start after the file is put right opens as it always did.
+        QString error;
+        if (!parseFootswitchSettings(m_texts, m_settings, error)) {
+            m_panel.showError(error);
+            m_panel.setOpenChecked(false);
+            finish();
+            return;
+        }
+    }
     if (m_state.LinkMode == LINK_TCP) {
         if (m_panel.openChecked()) {
             QString error;
@@ -63,7 +79,7 @@ bool Footswitch::openOrClosePort(QString &error)
             return false;
         }
         m_openedPort = *port;
-        return m_line.open(*port, error);
+        return m_line.open(*port, m_settings.wiring, error);
     }
     if (m_line.isOpen())
         return m_line.close(error);
@@ -93,7 +109,7 @@ void Footswitch::pollOnce()
     m_panel.refreshStatus();
 }
 
-void Footswitch::dsrChanged()
+void Footswitch::inputChanged()
 {
     pollOnce();
 }
@@ -103,17 +119,17 @@ bool Footswitch::poll(QString &error)
     bool pressed = false;
     if (m_state.ManualPTT) {
         // The PTT button holds the switch off until the switch agrees with it.
-        if (!m_line.readDsr(pressed, error))
+        if (!m_line.readPressed(pressed, error))
             return false;
         if (pressed && m_state.PTTState)
             m_state.ManualPTT = false;
-        if (!m_line.readDsr(pressed, error))
+        if (!m_line.readPressed(pressed, error))
             return false;
         if (!pressed && !m_state.PTTState)
             m_state.ManualPTT = false;
         return true;
     }
-    if (!m_line.readDsr(pressed, error))
+    if (!m_line.readPressed(pressed, error))
         return false;
     if (pressed && !m_state.PTTState)
         return m_ptt.setPtt(true, error);

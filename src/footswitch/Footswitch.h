@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FootswitchSettings.h"
+
 #include <QString>
 
 struct GorvikState;
@@ -30,12 +32,16 @@ public:
     Footswitch(GorvikState &state, SerialLine &line, PttControl &ptt, LinkOpener &tcp,
                FootswitchPanel &panel);
 
+    // The wiring as stored; OPEN checks them and refuses to open on a
+    // value it does not know.
+    void setSettings(const FootswitchSettingTexts &texts);
+
     // OPEN changed (or the exit asks once more): connect and open, or close.
     void toggleOpen();
     // One tick of the poll.
     void pollOnce();
-    // The line saw DSR change: the tick's rules run now rather than at the next tick.
-    void dsrChanged();
+    // The switch's input line changed: the tick's rules run now rather than at the next tick.
+    void inputChanged();
     // The port closed itself under the program: the switch can no longer release the rig.
     void portHungUp();
 
@@ -53,4 +59,7 @@ private:
     FootswitchPanel &m_panel;
     // The number the port was last opened by, for the hang-up's message.
     qint16 m_openedPort = 0;
+    FootswitchSettingTexts m_texts;
+    // What the last OPEN found in m_texts.
+    FootswitchSettings m_settings;
 };

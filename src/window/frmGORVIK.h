@@ -121,6 +121,8 @@ private:
     MessageBoxes *m_boxes = nullptr;
     std::unique_ptr<SerialPortLine> m_serial;
     std::unique_ptr<Footswitch> m_footswitch;
+    // No control shows them: read at start, handed to the footswitch, written back at exit.
+    FootswitchSettingTexts m_footswitchSettings;
 
     // The load got past the instance test: the controls hold the stored settings.
     bool m_loaded = false;

@@ -18,11 +18,13 @@ struct FakeLine : SerialLine
     bool readFails = false;
     QString openFailure;
     QList<qint16> opens;
+    LineWiring wiring;
     int closes = 0;
 
-    bool open(qint16 port, QString &error) override
+    bool open(qint16 port, const LineWiring &wiringAsked, QString &error) override
     {
         opens << port;
+        wiring = wiringAsked;
         if (!openFailure.isEmpty()) {
             error = openFailure;
             return false;
@@ -38,13 +40,13 @@ struct FakeLine : SerialLine
     }
     bool isOpen() const override { return opened; }
     QString device() const override { return QStringLiteral("/dev/ttyUSB7"); }
-    bool readDsr(bool &asserted, QString &error) override
+    bool readPressed(bool &isPressed, QString &error) override
     {
         if (readFails) {
             error = QStringLiteral("read failed");
             return false;
         }
-        asserted = pressed;
+        isPressed = pressed;
         return true;
     }
     void setHangUpHandler(std::function<void()>) override {}
@@ -155,6 +157,9 @@ private slots:
     void hangUpReleasesAKeyedRig();
     void clearingOpenReleasesFirst_data();
     void clearingOpenReleasesFirst();
+    void settingsReachTheLine();
+    void unknownSettingOpensNothing_data();
+    void unknownSettingOpensNothing();
 };
 
 void tst_FootswitchRules::switchHeldWhenOpenedKeysOnce()
@@ -401,6 +406,47 @@ void tst_FootswitchRules::clearingOpenReleasesFirst()
     QCOMPARE(rig.state.PTTState, unkeyFails);
     QCOMPARE(rig.panel.errors.size(), unkeyFails ? 1 : 0);
     QCOMPARE(rig.line.closes, 1);
+}
+
+void tst_FootswitchRules::settingsReachTheLine()
+{
+    Rig rig;
+    rig.pressOpen();
+    QCOMPARE(rig.line.wiring.input, InputLine::Dsr);
+    QCOMPARE(rig.line.wiring.source, SourceLine::Dtr);
+    QCOMPARE(rig.line.wiring.activeLow, false);
+    rig.panel.setOpenChecked(false);
+
+    rig.footswitch.setSettings({"CTS", "RTS", "LOW", "5"});
+    rig.pressOpen();
+    QCOMPARE(rig.line.wiring.input, InputLine::Cts);
+    QCOMPARE(rig.line.wiring.source, SourceLine::Rts);
+    QCOMPARE(rig.line.wiring.activeLow, true);
+}
+
+void tst_FootswitchRules::unknownSettingOpensNothing_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("automation") << int(LINK_OLE);
+    QTest::newRow("TCP") << int(LINK_TCP);
+}
+
+void tst_FootswitchRules::unknownSettingOpensNothing()
+{
+    QFETCH(int, link);
+    Rig rig;
+    rig.state.LinkMode = qint16(link);
+    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "2.5"});
+    rig.pressOpen();
+    QCOMPARE(rig.panel.errors.size(), 1);
+    QVERIFY(rig.panel.errors.first().startsWith("TXTIMEOUT=\"2.5\""));
+    QVERIFY(rig.line.opens.isEmpty());
+    QCOMPARE(rig.panel.tcpConnects, 0);
+    QVERIFY(!rig.panel.open);
+    QVERIFY(!rig.panel.pollRunning);
+    // The file is at fault, not the port: the next start tries again.
+    QVERIFY(rig.panel.autoChecked);
+    QVERIFY(!rig.state.OpenBusy);
 }
 
 QTEST_GUILESS_MAIN(tst_FootswitchRules)
