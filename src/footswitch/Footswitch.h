@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 struct GorvikState;
 class LinkOpener;
 class PttControl;
@@ -29,12 +32,16 @@ public:
 class Footswitch
 {
 public:
+    using MonotonicClock = std::function<qint64()>;
+
     Footswitch(GorvikState &state, SerialLine &line, PttControl &ptt, LinkOpener &tcp,
                FootswitchPanel &panel);
 
-    // The wiring as stored; OPEN checks them and refuses to open on a
+    // The wiring and the time-out as stored; OPEN checks them and refuses to open on a
     // value it does not know.
     void setSettings(const FootswitchSettingTexts &texts);
+    // Milliseconds from any fixed point, for the transmit time-out; tests put their own.
+    void setClock(MonotonicClock clock);
 
     // OPEN changed (or the exit asks once more): connect and open, or close.
     void toggleOpen();
@@ -50,6 +57,8 @@ private:
     // The footswitch goes off: a rig it may have keyed is told receive first.
     void releaseRig();
     bool poll(QString &error);
+    // The switch held the rig keyed too long: unkey, and say so.
+    bool timeOut(QString &error);
     void finish();
 
     GorvikState &m_state;
@@ -62,4 +71,9 @@ private:
     FootswitchSettingTexts m_texts;
     // What the last OPEN found in m_texts.
     FootswitchSettings m_settings;
+    MonotonicClock m_clock;
+    // Since when the pressed switch has held the rig keyed.
+    std::optional<qint64> m_heldSinceMs;
+    // The time-out unkeyed the rig: the pressed switch counts for nothing until released.
+    bool m_timedOut = false;
 };

@@ -121,7 +121,13 @@ struct Rig
     FakePanel panel{state};
     Footswitch footswitch{state, line, panel, panel, panel};
 
-    Rig() { panel.footswitch = &footswitch; }
+    qint64 nowMs = 1000;
+
+    Rig()
+    {
+        panel.footswitch = &footswitch;
+        footswitch.setClock([this] { return nowMs; });
+    }
 
     void pressOpen()
     {
@@ -160,6 +166,10 @@ private slots:
     void settingsReachTheLine();
     void unknownSettingOpensNothing_data();
     void unknownSettingOpensNothing();
+    void heldSwitchTimesOut();
+    void timeOutUnkeyFailureIsRetried();
+    void pttButtonIsNotTimed();
+    void timeOutOffByDefault();
 };
 
 void tst_FootswitchRules::switchHeldWhenOpenedKeysOnce()
@@ -447,6 +457,94 @@ void tst_FootswitchRules::unknownSettingOpensNothing()
     // The file is at fault, not the port: the next start tries again.
     QVERIFY(rig.panel.autoChecked);
     QVERIFY(!rig.state.OpenBusy);
+}
+
+void tst_FootswitchRules::heldSwitchTimesOut()
+{
+    Rig rig;
+    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "2"});
+    rig.pressOpen();
+    rig.line.pressed = true;
+    rig.ticks(1);
+    rig.nowMs += 1999;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true}));
+    rig.nowMs += 1;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false}));
+    const QString box =
+        QStringLiteral("Transmit time-out after 2 s: release the footswitch to transmit again.");
+    QCOMPARE(rig.panel.errors, QStringList({box}));
+
+    // Still held: ignored, however long.
+    rig.nowMs += 10000;
+    rig.ticks(5);
+    QCOMPARE(rig.panel.pttChanges.size(), 2);
+    rig.line.pressed = false;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges.size(), 2);
+    rig.line.pressed = true;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false, true}));
+    // A new press has its whole time again.
+    rig.nowMs += 1500;
+    rig.ticks(1);
+    rig.line.pressed = false;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false, true, false}));
+    QCOMPARE(rig.panel.errors.size(), 1);
+}
+
+void tst_FootswitchRules::timeOutUnkeyFailureIsRetried()
+{
+    Rig rig;
+    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "1"});
+    rig.pressOpen();
+    rig.line.pressed = true;
+    rig.ticks(1);
+    rig.panel.pttFails = true;
+    rig.nowMs += 1000;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.errors.size(), 1);
+    QVERIFY2(rig.panel.errors.first().endsWith("rig not responding"),
+             qPrintable(rig.panel.errors.first()));
+    QVERIFY(rig.state.PTTState);
+    rig.ticks(2);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false, false, false}));
+    rig.panel.pttFails = false;
+    rig.ticks(1);
+    QVERIFY(!rig.state.PTTState);
+    rig.ticks(3);
+    QCOMPARE(rig.panel.pttChanges.size(), 5);
+    QCOMPARE(rig.panel.errors.size(), 1);
+}
+
+void tst_FootswitchRules::pttButtonIsNotTimed()
+{
+    Rig rig;
+    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "1"});
+    rig.pressOpen();
+    rig.state.ManualPTT = true;
+    rig.state.PTTState = true;
+    for (int i = 0; i < 5; ++i) {
+        rig.nowMs += 1000;
+        rig.ticks(1);
+    }
+    QVERIFY(rig.state.PTTState);
+    QVERIFY(rig.panel.pttChanges.isEmpty());
+    QVERIFY(rig.panel.errors.isEmpty());
+}
+
+void tst_FootswitchRules::timeOutOffByDefault()
+{
+    Rig rig;
+    rig.pressOpen();
+    rig.line.pressed = true;
+    rig.ticks(1);
+    rig.nowMs += qint64(MaxTxTimeoutSeconds) * 1000 * 10;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true}));
+    QVERIFY(rig.panel.errors.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_FootswitchRules)

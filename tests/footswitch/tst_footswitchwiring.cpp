@@ -7,6 +7,7 @@
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,10 @@ private slots:
     void anyWiringKeysAndUnkeys();
     void unknownValueOpensNothing_data();
     void unknownValueOpensNothing();
+    void heldSwitchTimesOut_data();
+    void heldSwitchTimesOut();
+    void pttButtonIsNotTimed_data();
+    void pttButtonIsNotTimed();
 
 private:
     PrivateBus m_bus;
@@ -227,6 +232,82 @@ void tst_FootswitchWiring::unknownValueOpensNothing()
     s.window->close();
     QCOMPARE(s.stored(key), written);
     QCOMPARE(s.stored("AUTO"), atStart ? "1" : "0");
+}
+
+void tst_FootswitchWiring::heldSwitchTimesOut_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::newRow("automation") << false;
+    QTest::newRow("TCP") << true;
+}
+
+void tst_FootswitchWiring::heldSwitchTimesOut()
+{
+    QFETCH(bool, tcp);
+    const QString keyed = tcp ? TcpKeyed : DbusKeyed;
+    const QString unkeyed = tcp ? TcpUnkeyed : DbusUnkeyed;
+    QVERIFY(m_rigsim.start());
+    Station s("TXTIMEOUT=2\n" + linkSetup(tcp, m_rigsim.tcpPort()));
+    s.ui().chkOpen->click();
+    QVERIFY(s.boxes.criticals.isEmpty());
+    QTRY_VERIFY(!m_rigsim.commands().isEmpty());
+    m_rigsim.takeCommands();
+
+    QElapsedTimer held;
+    held.start();
+    s.footswitch.press();
+    QTRY_VERIFY(s.state().PTTState);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.state().PTTState, 10000);
+    QVERIFY2(held.elapsed() >= 2000, qPrintable(QString::number(held.elapsed())));
+    const QString box =
+        QStringLiteral("Transmit time-out after 2 s: release the footswitch to transmit again.");
+    QCOMPARE(s.boxes.criticals, QStringList({box}));
+    QCOMPARE(fillOf(s.ui().shaPTT), QGuiApplication::palette().color(QPalette::Button));
+    QVERIFY(m_rigsim.waitForCommandCount(2));
+
+    // Held on, past another time-out: ignored, and said once.
+    QTest::qWait(2500);
+    QVERIFY(!s.state().PTTState);
+    QCOMPARE(s.boxes.criticals.size(), 1);
+    QCOMPARE(m_rigsim.commands(), QStringList({keyed, unkeyed}));
+
+    s.footswitch.release();
+    QVERIFY(ticksPass(*s.window, 2));
+    QVERIFY(!s.state().PTTState);
+    s.footswitch.press();
+    QTRY_VERIFY(s.state().PTTState);
+    s.footswitch.release();
+    QTRY_VERIFY(!s.state().PTTState);
+    QVERIFY(m_rigsim.waitForCommandCount(4));
+    QCOMPARE(m_rigsim.commands(), QStringList({keyed, unkeyed, keyed, unkeyed}));
+    QCOMPARE(s.boxes.criticals.size(), 1);
+}
+
+void tst_FootswitchWiring::pttButtonIsNotTimed_data()
+{
+    heldSwitchTimesOut_data();
+}
+
+void tst_FootswitchWiring::pttButtonIsNotTimed()
+{
+    QFETCH(bool, tcp);
+    QVERIFY(m_rigsim.start());
+    Station s("TXTIMEOUT=1\n" + linkSetup(tcp, m_rigsim.tcpPort()));
+    s.ui().chkOpen->click();
+    QTRY_VERIFY(!m_rigsim.commands().isEmpty());
+    m_rigsim.takeCommands();
+
+    s.ui().cmdPTT->click();
+    QVERIFY(s.state().PTTState);
+    QTest::qWait(2500);
+    QVERIFY(s.state().PTTState);
+    QVERIFY(s.state().ManualPTT);
+    QVERIFY(s.boxes.criticals.isEmpty());
+    s.ui().cmdPTT->click();
+    QVERIFY(!s.state().PTTState);
+    QVERIFY(m_rigsim.waitForCommandCount(2));
+    QCOMPARE(m_rigsim.commands(),
+             tcp ? QStringList({TcpKeyed, TcpUnkeyed}) : QStringList({DbusKeyed, DbusUnkeyed}));
 }
 
 QTEST_MAIN(tst_FootswitchWiring)
