@@ -155,8 +155,8 @@ void tst_BadInput::badTextInEveryBox_data()
     QTest::addColumn<QString>("typed");
     // What the exit saves: the text without the spaces around it.
     QTest::addColumn<QString>("saved");
-    // What the port box shows at the next start: the number the text reads as, or the
-    // default port when that number cannot be a port.
+    // What the port box shows at the next start: the number the text reads as, or the text
+    // as stored when that number cannot be a port.
     QTest::addColumn<QString>("portNext");
 
     const QString big = megabyteText();
@@ -179,10 +179,11 @@ void tst_BadInput::badTextInEveryBox_data()
         {"CJK", QStringLiteral("\u65e5\u672c\u8a9e"), QStringLiteral("\u65e5\u672c\u8a9e"), "0"},
         {"emoji", QString::fromUtf8("\xf0\x9f\x93\xbb \xf0\x9f\x8e\x99\xef\xb8\x8f"),
          QString::fromUtf8("\xf0\x9f\x93\xbb \xf0\x9f\x8e\x99\xef\xb8\x8f"), "0"},
-        {"99999", QStringLiteral("99999"), QStringLiteral("99999"), "1"},
-        {"1e400", QStringLiteral(" 1e400 "), QStringLiteral("1e400"), "1"},
-        {"-1e400", QStringLiteral("-1e400"), QStringLiteral("-1e400"), "1"},
-        {"&HFFFFFFFFFFFF", QStringLiteral("&HFFFFFFFFFFFF"), QStringLiteral("&HFFFFFFFFFFFF"), "1"},
+        {"99999", QStringLiteral("99999"), QStringLiteral("99999"), "99999"},
+        {"1e400", QStringLiteral(" 1e400 "), QStringLiteral("1e400"), "1e400"},
+        {"-1e400", QStringLiteral("-1e400"), QStringLiteral("-1e400"), "-1e400"},
+        {"&HFFFFFFFFFFFF", QStringLiteral("&HFFFFFFFFFFFF"), QStringLiteral("&HFFFFFFFFFFFF"),
+         "&HFFFFFFFFFFFF"},
     };
     for (const QString &boxName : TextBoxes) {
         for (const Input &input : inputs) {
