@@ -250,6 +250,7 @@ SettingsSnapshot snapshotOf(const StoredSettings &loaded)
     snapshot.onTopChecked = loaded.StaysOnTop;
     snapshot.windowTop = loaded.Top;
     snapshot.windowLeft = loaded.Left;
+    snapshot.footswitch = loaded.Footswitch;
     return snapshot;
 }
 
@@ -270,7 +271,8 @@ void requireSame(const StoredSettings &got, const StoredSettings &expected)
 {
     const auto text = [](const StoredSettings &s) {
         return QStringLiteral("COMPORT=%1 LINK=%2 TCPPORT=[%3] TCPIP=[%4] AUTO=%5 MACRORX=[%6] "
-                              "MACROTX=[%7] AUTOPTT=%8 ONTOP=%9 TOP=%10 LEFT=%11")
+                              "MACROTX=[%7] AUTOPTT=%8 ONTOP=%9 TOP=%10 LEFT=%11 INPUTLINE=[%12] "
+                              "SOURCELINE=[%13] INPUTACTIVE=[%14] TXTIMEOUT=[%15]")
             .arg(s.ComPortNum)
             .arg(s.LinkMode)
             .arg(s.TCPPort, s.TCPHost)
@@ -279,14 +281,20 @@ void requireSame(const StoredSettings &got, const StoredSettings &expected)
             .arg(int(s.AutoPtt))
             .arg(int(s.StaysOnTop))
             .arg(double(s.Top), 0, 'g', 9)
-            .arg(double(s.Left), 0, 'g', 9);
+            .arg(double(s.Left), 0, 'g', 9)
+            .arg(s.Footswitch.inputLine, s.Footswitch.sourceLine, s.Footswitch.inputActive,
+                 s.Footswitch.txTimeout);
     };
     const bool same = got.ComPortNum == expected.ComPortNum && got.LinkMode == expected.LinkMode &&
                       got.TCPPort == expected.TCPPort && got.TCPHost == expected.TCPHost &&
                       got.AutoOpen == expected.AutoOpen && got.MacroRx == expected.MacroRx &&
                       got.MacroTx == expected.MacroTx && got.AutoPtt == expected.AutoPtt &&
                       got.StaysOnTop == expected.StaysOnTop && got.Top == expected.Top &&
-                      got.Left == expected.Left;
+                      got.Left == expected.Left &&
+                      got.Footswitch.inputLine == expected.Footswitch.inputLine &&
+                      got.Footswitch.sourceLine == expected.Footswitch.sourceLine &&
+                      got.Footswitch.inputActive == expected.Footswitch.inputActive &&
+                      got.Footswitch.txTimeout == expected.Footswitch.txTimeout;
     require(same, "the saved settings load as other values",
             QStringLiteral("got      %1\n  expected %2").arg(text(got), text(expected)));
 }

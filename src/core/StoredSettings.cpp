@@ -69,6 +69,11 @@ StoredSettings readStoredSettings(SettingsStore &store)
     s.StaysOnTop = readEqualsOne(store, QStringLiteral("ONTOP"));
     s.Top = readSingle(store, QStringLiteral("TOP"));
     s.Left = readSingle(store, QStringLiteral("LEFT"));
+    using namespace FootswitchSettingKeys;
+    s.Footswitch.inputLine = readKey(store, InputLineKey, s.Footswitch.inputLine);
+    s.Footswitch.sourceLine = readKey(store, SourceLineKey, s.Footswitch.sourceLine);
+    s.Footswitch.inputActive = readKey(store, InputActiveKey, s.Footswitch.inputActive);
+    s.Footswitch.txTimeout = readKey(store, TxTimeoutKey, s.Footswitch.txTimeout);
     return s;
 }
 
@@ -87,6 +92,11 @@ QList<SettingWrite> settingsToWrite(const SettingsSnapshot &s)
         {QStringLiteral("ONTOP"), flagText(s.onTopChecked)},
         {QStringLiteral("TOP"), decimalText(s.windowTop)},
         {QStringLiteral("LEFT"), decimalText(s.windowLeft)},
+        // Untrimmed: a value Gorvik refuses must come back exactly as the operator wrote it.
+        {FootswitchSettingKeys::InputLineKey, s.footswitch.inputLine},
+        {FootswitchSettingKeys::SourceLineKey, s.footswitch.sourceLine},
+        {FootswitchSettingKeys::InputActiveKey, s.footswitch.inputActive},
+        {FootswitchSettingKeys::TxTimeoutKey, s.footswitch.txTimeout},
     };
 }
 

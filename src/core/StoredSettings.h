@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FootswitchSettings.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -32,6 +34,8 @@ struct StoredSettings
     // Outer top-left corner in twips.
     float Top = 0;
     float Left = 0;
+    // As written: OPEN checks them, and the exit writes them back unchanged.
+    FootswitchSettingTexts Footswitch;
 };
 
 StoredSettings readStoredSettings(SettingsStore &store);
@@ -51,6 +55,8 @@ struct SettingsSnapshot
     // Outer top-left corner in twips.
     float windowTop = 0;
     float windowLeft = 0;
+    // No control shows these: they go back as they were read.
+    FootswitchSettingTexts footswitch;
 };
 
 struct SettingWrite
@@ -59,8 +65,9 @@ struct SettingWrite
     QString text;
 };
 
-// The eleven keys and texts, in the order they are written.
+// The keys and texts in the order they are written: the first eleven as they always were,
+// the footswitch's after them.
 QList<SettingWrite> settingsToWrite(const SettingsSnapshot &snapshot);
 
-// Queues the eleven writes; the caller syncs the store.
+// Queues the writes; the caller syncs the store.
 void writeStoredSettings(SettingsStore &store, const SettingsSnapshot &snapshot);

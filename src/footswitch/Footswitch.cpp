@@ -7,11 +7,27 @@
 #include "keying/LinkOpener.h"
 #include "keying/PttControl.h"
 
+#include <chrono>
+
 Footswitch::Footswitch(GorvikState &state, SerialLine &line, PttControl &ptt, LinkOpener &tcp,
                        FootswitchPanel &panel)
-    : m_state(state), m_line(line), m_ptt(ptt), m_tcp(tcp), m_panel(panel)
+    : m_state(state), m_line(line), m_ptt(ptt), m_tcp(tcp), m_panel(panel), m_clock([] {
+          return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count());
+      })
 {
-    m_line.setEdgeHandler([this] { dsrChanged(); });
+    m_line.setEdgeHandler([this] { inputChanged(); });
+}
+
+void Footswitch::setSettings(const FootswitchSettingTexts &texts)
+{
+    m_texts = texts;
+}
+
+void Footswitch::setClock(MonotonicClock clock)
+{
+    m_clock = std::move(clock);
 }
 
 void Footswitch::toggleOpen()
@@ -23,6 +39,19 @@ void Footswitch::toggleOpen()
 
     if (!m_panel.openChecked())
         releaseRig();
+    if (m_panel.openChecked()) {
+        // Before anything opens: a wiring the program would guess at could key the rig.
+        // AUTO stays, so the start after the file is put right opens as it always did.
+        QString error;
+        if (!parseFootswitchSettings(m_texts, m_settings, error)) {
+            m_panel.showError(error);
+            m_panel.setOpenChecked(false);
+            finish();
+            return;
+        }
+        m_timedOut = false;
+        m_heldSinceMs.reset();
+    }
     if (m_state.LinkMode == LINK_TCP) {
         if (m_panel.openChecked()) {
             QString error;
@@ -68,7 +97,7 @@ bool Footswitch::openOrClosePort(QString &error)
             return false;
         }
         m_openedPort = *port;
-        return m_line.open(*port, error);
+        return m_line.open(*port, m_settings.wiring, error);
     }
     if (m_line.isOpen())
         return m_line.close(error);
@@ -98,7 +127,8 @@ bool Footswitch::openChosenPort(QString &error)
     }
     const ListedPort &port = ports.at(*chosen);
     const QString device = port.stableName.isEmpty() ? port.device : port.stableName;
-    return m_ports->mapPort(m_openedPort, device, error) && m_line.open(m_openedPort, error);
+    return m_ports->mapPort(m_openedPort, device, error) &&
+           m_line.open(m_openedPort, m_settings.wiring, error);
 }
 
 void Footswitch::releaseRig()
@@ -124,7 +154,7 @@ void Footswitch::pollOnce()
     m_panel.refreshStatus();
 }
 
-void Footswitch::dsrChanged()
+void Footswitch::inputChanged()
 {
     pollOnce();
 }
@@ -133,24 +163,63 @@ bool Footswitch::poll(QString &error)
 {
     bool pressed = false;
     if (m_state.ManualPTT) {
-        // The PTT button holds the switch off until the switch agrees with it.
-        if (!m_line.readDsr(pressed, error))
+        // The PTT button holds the switch off until the switch agrees with it. The button's
+        // keying is not timed: an operator at the keyboard is there to end it. Once the
+        // switch agrees, it holds the rig, and its time starts anew.
+        m_heldSinceMs.reset();
+        m_timedOut = false;
+        if (!m_line.readPressed(pressed, error))
             return false;
         if (pressed && m_state.PTTState)
             m_state.ManualPTT = false;
-        if (!m_line.readDsr(pressed, error))
+        if (!m_line.readPressed(pressed, error))
             return false;
         if (!pressed && !m_state.PTTState)
             m_state.ManualPTT = false;
         return true;
     }
-    if (!m_line.readDsr(pressed, error))
+    if (!m_line.readPressed(pressed, error))
         return false;
+    if (m_timedOut) {
+        // An unkey that failed at the time-out goes out again at each tick.
+        if (pressed)
+            return !m_state.PTTState || m_ptt.releaseLink(error);
+        m_timedOut = false;
+    }
+    bool changed = true;
     if (pressed && !m_state.PTTState)
-        return m_ptt.setPtt(true, error);
-    if (!pressed && m_state.PTTState)
-        return m_ptt.setPtt(false, error);
+        changed = m_ptt.setPtt(true, error);
+    else if (!pressed && m_state.PTTState)
+        changed = m_ptt.setPtt(false, error);
+    if (!changed)
+        return false;
+
+    if (!pressed || !m_state.PTTState) {
+        m_heldSinceMs.reset();
+        return true;
+    }
+    const qint64 now = m_clock();
+    if (!m_heldSinceMs)
+        m_heldSinceMs = now;
+    const qint64 limitMs = qint64(m_settings.txTimeoutSeconds) * 1000;
+    if (limitMs > 0 && now - *m_heldSinceMs >= limitMs)
+        return timeOut(error);
     return true;
+}
+
+bool Footswitch::timeOut(QString &error)
+{
+    // Set first: the box below lets ticks run, and they must find the switch ignored.
+    m_timedOut = true;
+    m_heldSinceMs.reset();
+    const bool released = m_ptt.releaseLink(error);
+    QString text = QStringLiteral("Transmit time-out after %1 s: release the footswitch to "
+                                  "transmit again.")
+                       .arg(m_settings.txTimeoutSeconds);
+    if (!released)
+        text += QStringLiteral("\n\nThe rig could not be told receive yet: %1").arg(error);
+    m_panel.showError(text);
+    return released;
 }
 
 void Footswitch::portHungUp()

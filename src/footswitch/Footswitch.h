@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/FootswitchSettings.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include <functional>
 #include <optional>
 
 struct GorvikState;
@@ -33,15 +38,23 @@ public:
 class Footswitch
 {
 public:
+    using MonotonicClock = std::function<qint64()>;
+
     Footswitch(GorvikState &state, SerialLine &line, PttControl &ptt, LinkOpener &tcp,
                FootswitchPanel &panel);
+
+    // The wiring and the time-out as stored; OPEN checks them and refuses to open on a
+    // value it does not know.
+    void setSettings(const FootswitchSettingTexts &texts);
+    // Milliseconds from any fixed point, for the transmit time-out; tests put their own.
+    void setClock(MonotonicClock clock);
 
     // OPEN changed (or the exit asks once more): connect and open, or close.
     void toggleOpen();
     // One tick of the poll.
     void pollOnce();
-    // The line saw DSR change: the tick's rules run now rather than at the next tick.
-    void dsrChanged();
+    // The switch's input line changed: the tick's rules run now rather than at the next tick.
+    void inputChanged();
     // The port closed itself under the program: the switch can no longer release the rig.
     void portHungUp();
     // Where a port number that names no device can be pointed at one that exists.
@@ -55,6 +68,8 @@ private:
     // number and opens it. Cancel leaves error empty, since the operator has seen it.
     bool openChosenPort(QString &error);
     bool poll(QString &error);
+    // The switch held the rig keyed too long: unkey, and say so.
+    bool timeOut(QString &error);
     void finish();
 
     GorvikState &m_state;
@@ -65,4 +80,12 @@ private:
     // The number the port was last opened by, for the hang-up's message.
     qint16 m_openedPort = 0;
     PortDirectory *m_ports = nullptr;
+    FootswitchSettingTexts m_texts;
+    // What the last OPEN found in m_texts.
+    FootswitchSettings m_settings;
+    MonotonicClock m_clock;
+    // Since when the pressed switch has held the rig keyed.
+    std::optional<qint64> m_heldSinceMs;
+    // The time-out unkeyed the rig: the pressed switch counts for nothing until released.
+    bool m_timedOut = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -11,6 +12,37 @@ constexpr qint64 InputBufferBytes = 1024;
 // instant between the waiter's read and its next wait would otherwise go unseen until the
 // switch moved again.
 constexpr int ReadsPerCheck = 10;
+
+int lineBitOf(InputLine line)
+{
+    switch (line) {
+    case InputLine::Cts:
+        return TIOCM_CTS;
+    case InputLine::Dcd:
+        return TIOCM_CD;
+    case InputLine::Ri:
+        return TIOCM_RI;
+    case InputLine::Dsr:
+        break;
+    }
+    return TIOCM_DSR;
+}
+
+QSerialPort::PinoutSignal signalOf(InputLine line)
+{
+    switch (line) {
+    case InputLine::Cts:
+        return QSerialPort::ClearToSendSignal;
+    case InputLine::Dcd:
+        return QSerialPort::DataCarrierDetectSignal;
+    case InputLine::Ri:
+        return QSerialPort::RingIndicatorSignal;
+    case InputLine::Dsr:
+        break;
+    }
+    return QSerialPort::DataSetReadySignal;
+}
+
 } // namespace
 
 SerialPortLine::SerialPortLine(DeviceResolver deviceFor, QObject *parent)
@@ -24,8 +56,9 @@ SerialPortLine::SerialPortLine(DeviceResolver deviceFor, QObject *parent)
     m_waiter.setHangUpHandler([this] { hungUp(); });
 }
 
-bool SerialPortLine::open(qint16 portNumber, QString &error)
+bool SerialPortLine::open(qint16 portNumber, const LineWiring &wiring, QString &error)
 {
+    m_wiring = wiring;
     const QString device = m_deviceFor(portNumber);
     m_device = device;
     m_deviceMissing = false;
@@ -40,8 +73,13 @@ bool SerialPortLine::open(qint16 portNumber, QString &error)
         error = openErrorText(portNumber, device);
         return false;
     }
-    // Linux raises both lines at open; until RTS is down the switch reads as pressed.
-    if (!m_port.setDataTerminalReady(true) || !m_port.setRequestToSend(false)) {
+    // Linux raises both lines at open; until the other output is down, a switch wired active
+    // high reads as pressed.
+    const bool dtrFeeds = wiring.source == SourceLine::Dtr;
+    const bool linesSet = dtrFeeds
+                              ? m_port.setDataTerminalReady(true) && m_port.setRequestToSend(false)
+                              : m_port.setRequestToSend(true) && m_port.setDataTerminalReady(false);
+    if (!linesSet) {
         error = QStringLiteral("COM%1: %2 does not let the program set its DTR and RTS "
                                "lines (%3), so the footswitch cannot be read.")
                     .arg(portNumber)
@@ -51,8 +89,8 @@ bool SerialPortLine::open(qint16 portNumber, QString &error)
     }
     bool level = false;
     QString ignored;
-    if (readDsr(level, ignored))
-        m_waiter.start(int(m_port.handle()), level);
+    if (readAsserted(level, ignored))
+        m_waiter.start(int(m_port.handle()), lineBitOf(wiring.input), level);
     return true;
 }
 
@@ -98,13 +136,25 @@ bool SerialPortLine::isOpen() const
     return m_port.isOpen();
 }
 
-bool SerialPortLine::readDsr(bool &asserted, QString &error)
+bool SerialPortLine::readPressed(bool &pressed, QString &error)
+{
+    bool asserted = false;
+    if (!readAsserted(asserted, error))
+        return false;
+    pressed = asserted != m_wiring.activeLow;
+    return true;
+}
+
+bool SerialPortLine::readAsserted(bool &asserted, QString &error)
 {
     if (!m_port.isOpen()) {
         error = QStringLiteral("The footswitch's port is closed.");
         return false;
     }
-    if (m_waiter.isActive() && ++m_readsSinceCheck < ReadsPerCheck) {
+    // Many drivers wake a wait on RI at its trailing edge only: there the waiter may sleep
+    // through a change, and every poll reads the line.
+    const bool waiterSeesEveryChange = m_wiring.input != InputLine::Ri;
+    if (m_waiter.isActive() && waiterSeesEveryChange && ++m_readsSinceCheck < ReadsPerCheck) {
         asserted = m_waiter.level();
         return true;
     }
@@ -116,7 +166,7 @@ bool SerialPortLine::readDsr(bool &asserted, QString &error)
         error = m_port.errorString();
         return false;
     }
-    asserted = lines.testFlag(QSerialPort::DataSetReadySignal);
+    asserted = lines.testFlag(signalOf(m_wiring.input));
     if (m_waiter.isActive()) {
         m_waiter.confirm(asserted);
         asserted = m_waiter.level();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DsrEdgeWaiter.h"
+#include "LineEdgeWaiter.h"
 #include "SerialLine.h"
 
 #include <QObject>
@@ -18,12 +18,12 @@ public:
 
     explicit SerialPortLine(DeviceResolver deviceFor, QObject *parent = nullptr);
 
-    bool open(qint16 portNumber, QString &error) override;
+    bool open(qint16 portNumber, const LineWiring &wiring, QString &error) override;
     bool close(QString &error) override;
     bool isOpen() const override;
     QString device() const override { return m_device; }
     bool deviceWasMissing() const override { return m_deviceMissing; }
-    bool readDsr(bool &asserted, QString &error) override;
+    bool readPressed(bool &pressed, QString &error) override;
     void setHangUpHandler(std::function<void()> handler) override;
     void setEdgeHandler(std::function<void()> handler) override;
 
@@ -31,6 +31,7 @@ private:
     void portError(QSerialPort::SerialPortError error);
     void hungUp();
     QString openErrorText(qint16 portNumber, const QString &device) const;
+    bool readAsserted(bool &asserted, QString &error);
 
     DeviceResolver m_deviceFor;
     QSerialPort m_port;
@@ -38,7 +39,8 @@ private:
     bool m_deviceMissing = false;
     std::function<void()> m_hangUp;
     bool m_readFailed = false;
+    LineWiring m_wiring;
     // After the port: the thread ends before the descriptor closes.
-    DsrEdgeWaiter m_waiter;
+    LineEdgeWaiter m_waiter;
     int m_readsSinceCheck = 0;
 };

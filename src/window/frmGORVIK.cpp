@@ -137,6 +137,8 @@ void frmGORVIK::Form_Load()
     m_ui->chkAUTOPTT->setChecked(stored.AutoPtt);
     m_ui->chkOnTop->setChecked(stored.StaysOnTop);
     placeWindow(stored.Top, stored.Left);
+    m_footswitchSettings = stored.Footswitch;
+    m_footswitch->setSettings(m_footswitchSettings);
 
     // A missing service is no reason to refuse the start: the first PTT change on the
     // automation link tries again and reports what it finds then.
@@ -224,6 +226,7 @@ void frmGORVIK::saveSettings()
     snapshot.onTopChecked = m_ui->chkOnTop->isChecked();
     snapshot.windowTop = Twips::fromPixels(pos().y(), dotsPerInch(Qt::Vertical));
     snapshot.windowLeft = Twips::fromPixels(pos().x(), dotsPerInch(Qt::Horizontal));
+    snapshot.footswitch = m_footswitchSettings;
     writeStoredSettings(m_store, snapshot);
 
     QString error;

@@ -131,6 +131,8 @@ private:
     std::unique_ptr<SerialPortLine> m_serial;
     std::unique_ptr<Footswitch> m_footswitch;
     SystemPortDirectory m_systemPorts{m_store};
+    // No control shows them: read at start, handed to the footswitch, written back at exit.
+    FootswitchSettingTexts m_footswitchSettings;
 
     double m_formScale = 1.0;
     // The load got past the instance test: the controls hold the stored settings.

@@ -18,6 +18,8 @@ private slots:
     void textsAreReadAsStored();
     void writesInOrderAndForm();
     void roundTrip();
+    void footswitchKeysKeepTheirText_data();
+    void footswitchKeysKeepTheirText();
 
 private:
     StoredSettings load(const QByteArray &setup);
@@ -47,6 +49,10 @@ void tst_StoredSettings::firstStart()
     QCOMPARE(s.StaysOnTop, false);
     QCOMPARE(s.Top, 0.0f);
     QCOMPARE(s.Left, 0.0f);
+    QCOMPARE(s.Footswitch.inputLine, "DSR");
+    QCOMPARE(s.Footswitch.sourceLine, "DTR");
+    QCOMPARE(s.Footswitch.inputActive, "HIGH");
+    QCOMPARE(s.Footswitch.txTimeout, "0");
 }
 
 void tst_StoredSettings::numbers_data()
@@ -159,6 +165,8 @@ void tst_StoredSettings::writesInOrderAndForm()
     snap.onTopChecked = false;
     snap.windowTop = -150.0f;
     snap.windowLeft = 1687.5f;
+    snap.footswitch.inputLine = QStringLiteral(" cts ");
+    snap.footswitch.txTimeout = QStringLiteral("");
 
     QStringList written;
     for (const SettingWrite &write : settingsToWrite(snap))
@@ -168,7 +176,10 @@ void tst_StoredSettings::writesInOrderAndForm()
         "AUTO=1",     "AUTOPTT=1", "MACRORX=RX;",  "MACROTX=",
         "ONTOP=0",    "TOP=-150",  "LEFT=1687.5",
     };
-    QCOMPARE(written, expected);
+    // The footswitch's keys after the first eleven, as they were read.
+    const QStringList footswitch = {"INPUTLINE= cts ", "SOURCELINE=DTR", "INPUTACTIVE=HIGH",
+                                    "TXTIMEOUT="};
+    QCOMPARE(written, expected + footswitch);
 
     snap.oleSelected = true;
     snap.autoChecked = false;
@@ -210,6 +221,53 @@ void tst_StoredSettings::roundTrip()
     QCOMPARE(s.MacroTx, "TX1, now;");
     QCOMPARE(s.Top, 300.0f);
     QCOMPARE(s.Left, -45.0f);
+    QCOMPARE(s.Footswitch.inputLine, "DSR");
+    QCOMPARE(s.Footswitch.sourceLine, "DTR");
+    QCOMPARE(s.Footswitch.inputActive, "HIGH");
+    QCOMPARE(s.Footswitch.txTimeout, "0");
+}
+
+void tst_StoredSettings::footswitchKeysKeepTheirText_data()
+{
+    QTest::addColumn<QString>("inputLine");
+    QTest::addColumn<QString>("sourceLine");
+    QTest::addColumn<QString>("inputActive");
+    QTest::addColumn<QString>("txTimeout");
+
+    // clang-format off
+    QTest::newRow("known values") << "CTS" << "RTS" << "LOW" << "2";
+    QTest::newRow("other known values") << "RI" << "DTR" << "HIGH" << "3600";
+    QTest::newRow("case and blanks") << " dcd " << "rts" << "Low " << " 0";
+    QTest::newRow("unknown values") << "RTS" << "DSR" << "1" << "1.5";
+    QTest::newRow("separators") << "DSR;CTS" << "DTR, RTS" << "\"HIGH\"" << "=10";
+    QTest::newRow("empty") << "" << "" << "" << "";
+    // clang-format on
+}
+
+// Whatever the operator wrote for the footswitch, known or not, the exit writes back.
+void tst_StoredSettings::footswitchKeysKeepTheirText()
+{
+    QFETCH(QString, inputLine);
+    QFETCH(QString, sourceLine);
+    QFETCH(QString, inputActive);
+    QFETCH(QString, txTimeout);
+    TestEnvironment env;
+    SettingsSnapshot snap;
+    snap.footswitch = {inputLine, sourceLine, inputActive, txTimeout};
+    for (int round = 0; round < 2; ++round) {
+        {
+            SettingsStore store(env.configFolder());
+            writeStoredSettings(store, snap);
+            QVERIFY(store.sync());
+        }
+        SettingsStore store(env.configFolder());
+        const StoredSettings s = readStoredSettings(store);
+        QCOMPARE(s.Footswitch.inputLine, inputLine);
+        QCOMPARE(s.Footswitch.sourceLine, sourceLine);
+        QCOMPARE(s.Footswitch.inputActive, inputActive);
+        QCOMPARE(s.Footswitch.txTimeout, txTimeout);
+        snap.footswitch = s.Footswitch;
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_StoredSettings)

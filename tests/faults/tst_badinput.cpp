@@ -155,9 +155,8 @@ void tst_BadInput::badTextInEveryBox_data()
     QTest::addColumn<QString>("typed");
     // What the exit saves: the text without the spaces around it.
     QTest::addColumn<QString>("saved");
-    // What the port box shows at the next start: the number the text reads as, or the
-    // default port when that number cannot be a port.
-    // What the port box shows at the next start: a number no port can have stays as typed.
+    // What the port box shows at the next start: the number the text reads as, or the text
+    // as stored when that number cannot be a port.
     QTest::addColumn<QString>("portNext");
 
     const QString big = megabyteText();

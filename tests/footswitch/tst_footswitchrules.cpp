@@ -22,11 +22,13 @@ struct FakeLine : SerialLine
     bool missing = false;
     QString mappedDevice;
     QList<qint16> opens;
+    LineWiring wiring;
     int closes = 0;
 
-    bool open(qint16 port, QString &error) override
+    bool open(qint16 port, const LineWiring &wiringAsked, QString &error) override
     {
         opens << port;
+        wiring = wiringAsked;
         if (missing && mappedDevice.isEmpty()) {
             error = QStringLiteral("COM%1: /dev/ttyS%2 does not exist.").arg(port).arg(port - 1);
             return false;
@@ -47,13 +49,13 @@ struct FakeLine : SerialLine
     bool isOpen() const override { return opened; }
     QString device() const override { return QStringLiteral("/dev/ttyUSB7"); }
     bool deviceWasMissing() const override { return missing && mappedDevice.isEmpty(); }
-    bool readDsr(bool &asserted, QString &error) override
+    bool readPressed(bool &isPressed, QString &error) override
     {
         if (readFails) {
             error = QStringLiteral("read failed");
             return false;
         }
-        asserted = pressed;
+        isPressed = pressed;
         return true;
     }
     void setHangUpHandler(std::function<void()>) override {}
@@ -167,7 +169,13 @@ struct Rig
     FakePanel panel{state};
     Footswitch footswitch{state, line, panel, panel, panel};
 
-    Rig() { panel.footswitch = &footswitch; }
+    qint64 nowMs = 1000;
+
+    Rig()
+    {
+        panel.footswitch = &footswitch;
+        footswitch.setClock([this] { return nowMs; });
+    }
 
     void pressOpen()
     {
@@ -205,6 +213,13 @@ private slots:
     void hangUpReleasesAKeyedRig();
     void clearingOpenReleasesFirst_data();
     void clearingOpenReleasesFirst();
+    void settingsReachTheLine();
+    void unknownSettingOpensNothing_data();
+    void unknownSettingOpensNothing();
+    void heldSwitchTimesOut();
+    void timeOutUnkeyFailureIsRetried();
+    void pttButtonIsNotTimed();
+    void timeOutOffByDefault();
 };
 
 void tst_FootswitchRules::switchHeldWhenOpenedKeysOnce()
@@ -498,6 +513,135 @@ void tst_FootswitchRules::clearingOpenReleasesFirst()
     QCOMPARE(rig.state.PTTState, unkeyFails);
     QCOMPARE(rig.panel.errors.size(), unkeyFails ? 1 : 0);
     QCOMPARE(rig.line.closes, 1);
+}
+
+void tst_FootswitchRules::settingsReachTheLine()
+{
+    Rig rig;
+    rig.pressOpen();
+    QCOMPARE(rig.line.wiring.input, InputLine::Dsr);
+    QCOMPARE(rig.line.wiring.source, SourceLine::Dtr);
+    QCOMPARE(rig.line.wiring.activeLow, false);
+    rig.panel.setOpenChecked(false);
+
+    rig.footswitch.setSettings({"CTS", "RTS", "LOW", "5"});
+    rig.pressOpen();
+    QCOMPARE(rig.line.wiring.input, InputLine::Cts);
+    QCOMPARE(rig.line.wiring.source, SourceLine::Rts);
+    QCOMPARE(rig.line.wiring.activeLow, true);
+}
+
+void tst_FootswitchRules::unknownSettingOpensNothing_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("automation") << int(LINK_OLE);
+    QTest::newRow("TCP") << int(LINK_TCP);
+}
+
+void tst_FootswitchRules::unknownSettingOpensNothing()
+{
+    QFETCH(int, link);
+    Rig rig;
+    rig.state.LinkMode = qint16(link);
+    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "2.5"});
+    rig.pressOpen();
+    QCOMPARE(rig.panel.errors.size(), 1);
+    QVERIFY(rig.panel.errors.first().startsWith("TXTIMEOUT=\"2.5\""));
+    QVERIFY(rig.line.opens.isEmpty());
+    QCOMPARE(rig.panel.tcpConnects, 0);
+    QVERIFY(!rig.panel.open);
+    QVERIFY(!rig.panel.pollRunning);
+    // The file is at fault, not the port: the next start tries again.
+    QVERIFY(rig.panel.autoChecked);
+    QVERIFY(!rig.state.OpenBusy);
+}
+
+void tst_FootswitchRules::heldSwitchTimesOut()
+{
+    Rig rig;
+    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "2"});
+    rig.pressOpen();
+    rig.line.pressed = true;
+    rig.ticks(1);
+    rig.nowMs += 1999;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true}));
+    rig.nowMs += 1;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false}));
+    const QString box =
+        QStringLiteral("Transmit time-out after 2 s: release the footswitch to transmit again.");
+    QCOMPARE(rig.panel.errors, QStringList({box}));
+
+    // Still held: ignored, however long.
+    rig.nowMs += 10000;
+    rig.ticks(5);
+    QCOMPARE(rig.panel.pttChanges.size(), 2);
+    rig.line.pressed = false;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges.size(), 2);
+    rig.line.pressed = true;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false, true}));
+    // A new press has its whole time again.
+    rig.nowMs += 1500;
+    rig.ticks(1);
+    rig.line.pressed = false;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false, true, false}));
+    QCOMPARE(rig.panel.errors.size(), 1);
+}
+
+void tst_FootswitchRules::timeOutUnkeyFailureIsRetried()
+{
+    Rig rig;
+    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "1"});
+    rig.pressOpen();
+    rig.line.pressed = true;
+    rig.ticks(1);
+    rig.panel.pttFails = true;
+    rig.nowMs += 1000;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.errors.size(), 1);
+    QVERIFY2(rig.panel.errors.first().endsWith("rig not responding"),
+             qPrintable(rig.panel.errors.first()));
+    QVERIFY(rig.state.PTTState);
+    rig.ticks(2);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false, false, false}));
+    rig.panel.pttFails = false;
+    rig.ticks(1);
+    QVERIFY(!rig.state.PTTState);
+    rig.ticks(3);
+    QCOMPARE(rig.panel.pttChanges.size(), 5);
+    QCOMPARE(rig.panel.errors.size(), 1);
+}
+
+void tst_FootswitchRules::pttButtonIsNotTimed()
+{
+    Rig rig;
+    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "1"});
+    rig.pressOpen();
+    rig.state.ManualPTT = true;
+    rig.state.PTTState = true;
+    for (int i = 0; i < 5; ++i) {
+        rig.nowMs += 1000;
+        rig.ticks(1);
+    }
+    QVERIFY(rig.state.PTTState);
+    QVERIFY(rig.panel.pttChanges.isEmpty());
+    QVERIFY(rig.panel.errors.isEmpty());
+}
+
+void tst_FootswitchRules::timeOutOffByDefault()
+{
+    Rig rig;
+    rig.pressOpen();
+    rig.line.pressed = true;
+    rig.ticks(1);
+    rig.nowMs += qint64(MaxTxTimeoutSeconds) * 1000 * 10;
+    rig.ticks(1);
+    QCOMPARE(rig.panel.pttChanges, QList<bool>({true}));
+    QVERIFY(rig.panel.errors.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_FootswitchRules)

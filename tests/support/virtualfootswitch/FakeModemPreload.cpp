@@ -146,19 +146,24 @@ void setLines(FakeModem::State &state, int mask, bool level)
     }
 }
 
-// TIOCMIWAIT as a serial driver gives it: sleeps until DSR changes after the call began,
-// fails with EIO once the line hangs up and with EINTR when a signal handler runs.
-int waitForDsrChange(FakeModem::State &state, unsigned long mask)
+// TIOCMIWAIT as a serial driver gives it: sleeps until the wired input line changes after
+// the call began (RI: until it falls), fails with EIO once the line hangs up and with EINTR
+// when a signal handler runs. A mask without the wired line sleeps on: that line never moves.
+int waitForInputChange(FakeModem::State &state, unsigned long mask)
 {
     if (FakeModem::load(state.refuseEdgeWait)) {
         errno = ENOTTY;
         return -1;
     }
-    if (!(mask & TIOCM_DSR)) {
+    if (!(mask & (TIOCM_DSR | TIOCM_CTS | TIOCM_CD | TIOCM_RI))) {
         errno = EINVAL;
         return -1;
     }
-    const std::uint32_t start = FakeModem::load(state.dsrChanges);
+    const unsigned long line = unsigned(FakeModem::load(state.inputLine));
+    const bool watched = mask & line;
+    const bool fallsOnly = line == TIOCM_RI;
+    const std::uint32_t startChanges = FakeModem::load(state.inputChanges);
+    const std::uint32_t startFalls = FakeModem::load(state.trailingEdges);
     std::atomic_ref<std::int32_t>(state.edgeWaiters).fetch_add(1);
     int result = 0;
     for (;;) {
@@ -167,9 +172,11 @@ int waitForDsrChange(FakeModem::State &state, unsigned long mask)
             result = -1;
             break;
         }
-        if (FakeModem::load(state.dsrChanges) != start)
+        const std::uint32_t seen = FakeModem::load(state.inputChanges);
+        if (watched &&
+            (fallsOnly ? FakeModem::load(state.trailingEdges) != startFalls : seen != startChanges))
             break;
-        if (syscall(SYS_futex, &state.dsrChanges, FUTEX_WAIT, start, nullptr, nullptr, 0) == -1 &&
+        if (syscall(SYS_futex, &state.inputChanges, FUTEX_WAIT, seen, nullptr, nullptr, 0) == -1 &&
             errno == EINTR) {
             result = -1;
             break;
@@ -193,7 +200,7 @@ int modemIoctl(int fd, FakeModem::State &state, unsigned long request, void *arg
     }
     // The mask comes by value, not through a pointer.
     if (request == TIOCMIWAIT)
-        return waitForDsrChange(state, reinterpret_cast<std::uintptr_t>(argument));
+        return waitForInputChange(state, reinterpret_cast<std::uintptr_t>(argument));
     int *bits = static_cast<int *>(argument);
     if (!bits) {
         errno = EFAULT;
@@ -202,12 +209,13 @@ int modemIoctl(int fd, FakeModem::State &state, unsigned long request, void *arg
 
     switch (request) {
     case TIOCMGET: {
-        // Neither LE nor CTS, CD or RI: the wiring has none of them.
-        const bool dsr = FakeModem::dsrLevel(state);
+        // No LE, and no input line but the wired one: nothing else drives them.
+        const bool input = FakeModem::inputLevel(state);
         *bits = (FakeModem::load(state.dtr) ? TIOCM_DTR : 0) |
-                (FakeModem::load(state.rts) ? TIOCM_RTS : 0) | (dsr ? TIOCM_DSR : 0);
+                (FakeModem::load(state.rts) ? TIOCM_RTS : 0) |
+                (input ? FakeModem::load(state.inputLine) : 0);
         std::atomic_ref<std::uint64_t>(state.dsrReads).fetch_add(1);
-        FakeModem::appendEvent(state, FakeModem::EventDsrRead, dsr);
+        FakeModem::appendEvent(state, FakeModem::EventDsrRead, input);
         return 0;
     }
     case TIOCMBIS:

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <linux/futex.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -19,7 +20,7 @@ namespace FakeModem {
 // call, so a process that sets it late still finds the lines.
 inline constexpr const char *DirVariable = "GORVIK_FAKE_MODEM_DIR";
 inline constexpr std::uint32_t Magic = 0x474d444d; // "GMDM"
-inline constexpr std::uint32_t Version = 2;
+inline constexpr std::uint32_t Version = 3;
 inline constexpr std::uint32_t EventCapacity = 4096;
 
 enum EventKind : std::uint32_t
@@ -51,15 +52,23 @@ struct State
     std::int32_t dtr;
     std::int32_t rts;
     std::int32_t hungUp;
-    // Bumped at every change of DSR and at the hang-up; edge waiters sleep on it (a futex
-    // word, shared between processes through the mapping).
-    std::uint32_t dsrChanges;
+    // Bumped at every change of the input line and at the hang-up; edge waiters sleep on it
+    // (a futex word, shared between processes through the mapping).
+    std::uint32_t inputChanges;
     // Nonzero: TIOCMIWAIT fails with ENOTTY, as on drivers that lack it.
     std::int32_t refuseEdgeWait;
     // Threads blocked in TIOCMIWAIT on this line right now.
     std::int32_t edgeWaiters;
-    std::int32_t reserved;
+    // The wiring, as TIOCM bits: the input line the switch drives, the output the switch
+    // joins it to while pressed, and the output the resistor pulls it to while released.
+    std::int32_t inputLine;
+    std::int32_t switchSide;
+    std::int32_t resistorSide;
+    // Bumped when the input line falls: a wait on RI wakes only then, as the common UART
+    // driver's does.
+    std::uint32_t trailingEdges;
     std::uint64_t eventCount;
+    // Reads of the input line, whichever it is.
     std::uint64_t dsrReads;
     EventRecord events[EventCapacity];
 };
@@ -107,26 +116,47 @@ inline void appendEvent(State &state, EventKind kind, std::int32_t value)
     std::atomic_ref<std::uint64_t>(slot.sequence).store(index + 1);
 }
 
-// The wiring: the switch joins DSR to DTR, the resistor joins DSR to RTS.
-inline bool dsrLevel(State &state)
+// Today's wiring: the switch joins DSR to DTR, the resistor joins DSR to RTS.
+inline void setDefaultWiring(State &state)
 {
-    return load(state.pressed) ? load(state.dtr) != 0 : load(state.rts) != 0;
+    store(state.inputLine, TIOCM_DSR);
+    store(state.switchSide, TIOCM_DTR);
+    store(state.resistorSide, TIOCM_RTS);
+}
+
+inline bool outputLevel(State &state, std::int32_t output)
+{
+    if (output == TIOCM_DTR)
+        return load(state.dtr) != 0;
+    return output == TIOCM_RTS && load(state.rts) != 0;
+}
+
+// The input line's level, whichever line the switch is wired to.
+inline bool inputLevel(State &state)
+{
+    return outputLevel(state,
+                       load(state.pressed) ? load(state.switchSide) : load(state.resistorSide));
 }
 
 // Wakes every process's edge waiters; they look at the line again.
-inline void notifyDsrWaiters(State &state)
+inline void notifyInputWaiters(State &state)
 {
-    std::atomic_ref<std::uint32_t>(state.dsrChanges).fetch_add(1);
-    syscall(SYS_futex, &state.dsrChanges, FUTEX_WAKE, 0x7fffffff, nullptr, nullptr, 0);
+    std::atomic_ref<std::uint32_t>(state.inputChanges).fetch_add(1);
+    syscall(SYS_futex, &state.inputChanges, FUTEX_WAKE, 0x7fffffff, nullptr, nullptr, 0);
 }
 
-// Sets one input of the wiring (the switch, DTR or RTS), waking edge waiters when DSR flips.
+// Sets one part of the wiring (the switch, DTR, RTS or where the wires go), waking edge
+// waiters when the input line flips.
 inline void setInput(State &state, std::int32_t &field, std::int32_t value)
 {
-    const bool before = dsrLevel(state);
+    const bool before = inputLevel(state);
     store(field, value);
-    if (dsrLevel(state) != before)
-        notifyDsrWaiters(state);
+    const bool after = inputLevel(state);
+    if (after == before)
+        return;
+    if (before)
+        std::atomic_ref<std::uint32_t>(state.trailingEdges).fetch_add(1);
+    notifyInputWaiters(state);
 }
 
 // Linux numbers pseudo-terminal slaves from major 136 up, 256 minors each.

@@ -12,7 +12,7 @@ struct ModemEvent
         Close,   // a process closed one of its descriptors of the port
         Dtr,     // value: the level DTR was set to
         Rts,     // value: the level RTS was set to
-        DsrRead, // value: the DSR level the reader got
+        DsrRead, // value: the input line's level the reader got (DSR unless rewired)
         Switch,  // value: 1 pressed, 0 released
         HangUp,  // the test hung the line up
     };

@@ -119,6 +119,7 @@ bool VirtualFootswitch::create(QString *error)
     m_state = static_cast<FakeModem::State *>(memory);
     m_state->magic = FakeModem::Magic;
     m_state->version = FakeModem::Version;
+    FakeModem::setDefaultWiring(*m_state);
     if (::rename(staging.constData(), path) != 0) {
         const QString message = systemError(QStringLiteral("cannot register %1").arg(m_statePath));
         ::unlink(staging.constData());
@@ -164,6 +165,18 @@ void VirtualFootswitch::setPressed(bool pressed)
     FakeModem::setInput(*m_state, m_state->pressed, pressed);
 }
 
+void VirtualFootswitch::setWiring(Input input, Output source, bool activeLow)
+{
+    if (!m_state)
+        return;
+    static constexpr int inputBits[] = {TIOCM_DSR, TIOCM_CTS, TIOCM_CD, TIOCM_RI};
+    const int raised = source == Output::Dtr ? TIOCM_DTR : TIOCM_RTS;
+    const int lowered = source == Output::Dtr ? TIOCM_RTS : TIOCM_DTR;
+    FakeModem::setInput(*m_state, m_state->inputLine, inputBits[int(input)]);
+    FakeModem::setInput(*m_state, m_state->switchSide, activeLow ? lowered : raised);
+    FakeModem::setInput(*m_state, m_state->resistorSide, activeLow ? raised : lowered);
+}
+
 void VirtualFootswitch::bounceTo(bool pressed, int flips, int gapUs)
 {
     // An odd count of positions ends where it should.
@@ -203,7 +216,7 @@ bool VirtualFootswitch::rts() const
 
 bool VirtualFootswitch::dsr() const
 {
-    return m_state && FakeModem::dsrLevel(*m_state);
+    return m_state && FakeModem::inputLevel(*m_state);
 }
 
 QList<ModemEvent> VirtualFootswitch::events() const
@@ -248,7 +261,7 @@ void VirtualFootswitch::hangUp()
         return;
     FakeModem::store(m_state->hungUp, 1);
     FakeModem::appendEvent(*m_state, FakeModem::EventHangUp, 1);
-    FakeModem::notifyDsrWaiters(*m_state);
+    FakeModem::notifyInputWaiters(*m_state);
     ::close(m_master);
     m_master = -1;
 }
@@ -307,7 +320,7 @@ void VirtualFootswitch::destroy()
     if (m_state) {
         // Nobody may sleep on a line that no longer exists.
         FakeModem::store(m_state->hungUp, 1);
-        FakeModem::notifyDsrWaiters(*m_state);
+        FakeModem::notifyInputWaiters(*m_state);
         // A later footswitch may have been given the same pseudo-terminal number and
         // registered over this one: its file must stay.
         struct stat mine = {};

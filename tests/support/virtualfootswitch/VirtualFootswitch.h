@@ -15,9 +15,10 @@ struct State;
 class ModemStateFolder;
 
 // A footswitch wired to a serial port, for tests: a pseudo-terminal whose modem lines
-// the preload library (gorvik_fakemodem) provides. DSR follows DTR while the switch is
-// pressed and RTS while it is released, and every open, line change and DSR read is
-// logged with its time, from whichever process made it.
+// the preload library (gorvik_fakemodem) provides. As first wired, DSR follows DTR while
+// the switch is pressed and RTS while it is released; setWiring() moves the wires. Every
+// open, line change and read of the input line is logged with its time, from whichever
+// process made it.
 //
 // The preload must be in the process that opens the port: tests registered with
 // gorvik_add_footswitch_test have it, and addTo()/childEnvironment() give it to a child.
@@ -26,6 +27,19 @@ class ModemStateFolder;
 class VirtualFootswitch
 {
 public:
+    enum class Input
+    {
+        Dsr,
+        Cts,
+        Dcd,
+        Ri,
+    };
+    enum class Output
+    {
+        Dtr,
+        Rts,
+    };
+
     VirtualFootswitch();
     ~VirtualFootswitch();
     VirtualFootswitch(const VirtualFootswitch &) = delete;
@@ -41,6 +55,13 @@ public:
     // Writes COM<portNumber>=devicePath() into [Ports] of <configFolder>/GORVIK.ini,
     // keeping everything else the file holds.
     void mapPort(const QString &configFolder, int portNumber) const;
+
+    // Wires the switch to input. Active high, the switch joins it to source and the 10 kOhm
+    // resistor to the other output; active low, the switch joins it to the other output and
+    // the resistor to source. So a program must raise source and lower the other output for
+    // the switch to read as it should. Only the wired input line is ever asserted, and a
+    // TIOCMIWAIT wakes only for it (for RI only when it falls, as the common UART driver's).
+    void setWiring(Input input, Output source, bool activeLow);
 
     void press();
     void release();
@@ -58,7 +79,7 @@ public:
     // The line levels as the last process left them.
     bool dtr() const;
     bool rts() const;
-    // What a DSR read would give now.
+    // What a read of the input line (DSR unless rewired) would give now.
     bool dsr() const;
 
     // The log, oldest first: the last 4096 entries at most.
@@ -67,6 +88,7 @@ public:
     QList<ModemEvent> eventsSince(qint64 mark) const;
     // How many entries were ever logged, including those the log has dropped.
     qint64 eventCount() const;
+    // Reads of the input line (DSR unless rewired).
     int dsrReads() const;
 
     // Closes the master side: the program's port sees the line hung up (reads end,

@@ -90,13 +90,14 @@ struct BarePty
     }
 };
 
-// One TIOCMIWAIT for DSR on a thread of its own, as a program's edge waiter makes it.
+// One TIOCMIWAIT (for DSR unless told) on a thread of its own, as a program's edge waiter
+// makes it.
 class EdgeWait
 {
 public:
-    explicit EdgeWait(int fd)
-        : m_thread([this, fd] {
-              const int result = ::ioctl(fd, TIOCMIWAIT, static_cast<unsigned long>(TIOCM_DSR));
+    explicit EdgeWait(int fd, int mask = TIOCM_DSR)
+        : m_thread([this, fd, mask] {
+              const int result = ::ioctl(fd, TIOCMIWAIT, static_cast<unsigned long>(mask));
               m_error.store(result == 0 ? 0 : errno);
               m_done.store(true);
           })
@@ -119,6 +120,24 @@ void doNothing(int)
 {
 }
 
+using Input = VirtualFootswitch::Input;
+using Output = VirtualFootswitch::Output;
+
+struct InputLineCase
+{
+    const char *name;
+    Input input;
+    int bit;
+    QSerialPort::PinoutSignal signal;
+};
+
+const InputLineCase InputLines[] = {
+    {"DSR", Input::Dsr, TIOCM_DSR, QSerialPort::DataSetReadySignal},
+    {"CTS", Input::Cts, TIOCM_CTS, QSerialPort::ClearToSendSignal},
+    {"DCD", Input::Dcd, TIOCM_CD, QSerialPort::DataCarrierDetectSignal},
+    {"RI", Input::Ri, TIOCM_RI, QSerialPort::RingIndicatorSignal},
+};
+
 // How many times this process has the footswitch's state mapped.
 int mappingsOf(const QString &folder)
 {
@@ -139,6 +158,10 @@ private slots:
     void openRaisesBothLinesSoTheReleasedSwitchReadsPressed();
     void dsrFollowsTheWiring_data();
     void dsrFollowsTheWiring();
+    void anyInputFollowsItsWiring_data();
+    void anyInputFollowsItsWiring();
+    void edgeWaitWakesForTheWiredLine_data();
+    void edgeWaitWakesForTheWiredLine();
     void logHoldsOpenLineChangesAndReadsInOrder();
     void unregisteredPseudoTerminalKeepsItsBareBehaviour();
     void twoFootswitchesAreIndependent();
@@ -245,6 +268,118 @@ void tst_VirtualFootswitch::dsrFollowsTheWiring()
     QCOMPARE(footswitch.dsr(), dsr);
     QCOMPARE(footswitch.dsrReads(), readsBefore + 2);
     QCOMPARE(footswitch.events().constLast().text(), QStringLiteral("dsr %1").arg(int(dsr)));
+}
+
+void tst_VirtualFootswitch::anyInputFollowsItsWiring_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("rtsFeeds");
+    QTest::addColumn<bool>("activeLow");
+
+    for (const InputLineCase &line : InputLines) {
+        for (const bool rtsFeeds : {false, true}) {
+            for (const bool activeLow : {false, true}) {
+                QTest::addRow("%s from %s, active %s", line.name, rtsFeeds ? "RTS" : "DTR",
+                              activeLow ? "low" : "high")
+                    << int(line.input) << line.bit << int(line.signal) << rtsFeeds << activeLow;
+            }
+        }
+    }
+}
+
+void tst_VirtualFootswitch::anyInputFollowsItsWiring()
+{
+    QFETCH(int, input);
+    QFETCH(int, bit);
+    QFETCH(int, signal);
+    QFETCH(bool, rtsFeeds);
+    QFETCH(bool, activeLow);
+
+    VirtualFootswitch footswitch;
+    QString error;
+    QVERIFY2(footswitch.create(&error), qPrintable(error));
+    footswitch.setWiring(Input(input), rtsFeeds ? Output::Rts : Output::Dtr, activeLow);
+    QSerialPort port;
+    QVERIFY2(openPort(port, footswitch.devicePath()), qPrintable(port.errorString()));
+
+    // Both outputs high after the open: one position of the switch reads wrong.
+    footswitch.setPressed(activeLow);
+    QVERIFY(port.pinoutSignals() & QSerialPort::PinoutSignal(signal));
+
+    // The source raised and the other output lowered, as the program leaves them.
+    QVERIFY(port.setDataTerminalReady(!rtsFeeds));
+    QVERIFY(port.setRequestToSend(rtsFeeds));
+    const int source = rtsFeeds ? TIOCM_RTS : TIOCM_DTR;
+    for (const bool pressed : {false, true, false}) {
+        footswitch.setPressed(pressed);
+        const bool asserted = pressed != activeLow;
+        int bits = 0;
+        QCOMPARE(::ioctl(port.handle(), TIOCMGET, &bits), 0);
+        QCOMPARE(bits, source | (asserted ? bit : 0));
+        QCOMPARE(bool(port.pinoutSignals() & QSerialPort::PinoutSignal(signal)), asserted);
+        QCOMPARE(footswitch.dsr(), asserted);
+    }
+}
+
+void tst_VirtualFootswitch::edgeWaitWakesForTheWiredLine_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<bool>("activeLow");
+    QTest::addColumn<bool>("pressWakes");
+
+    for (const InputLineCase &line : InputLines) {
+        for (const bool activeLow : {false, true}) {
+            // RI wakes a wait only when it falls.
+            const bool pressWakes = line.input != Input::Ri || activeLow;
+            QTest::addRow("%s, active %s", line.name, activeLow ? "low" : "high")
+                << int(line.input) << line.bit << activeLow << pressWakes;
+        }
+    }
+}
+
+void tst_VirtualFootswitch::edgeWaitWakesForTheWiredLine()
+{
+    QFETCH(int, input);
+    QFETCH(int, bit);
+    QFETCH(bool, activeLow);
+    QFETCH(bool, pressWakes);
+
+    VirtualFootswitch footswitch;
+    QString error;
+    QVERIFY2(footswitch.create(&error), qPrintable(error));
+    footswitch.setWiring(Input(input), Output::Dtr, activeLow);
+    QSerialPort port;
+    QVERIFY2(openPort(port, footswitch.devicePath()), qPrintable(port.errorString()));
+    QVERIFY(port.setRequestToSend(false));
+
+    {
+        EdgeWait wait(port.handle(), bit);
+        QTRY_COMPARE(footswitch.edgeWaiters(), 1);
+        footswitch.press();
+        if (!pressWakes) {
+            QTest::qWait(50);
+            QVERIFY(!wait.done());
+            footswitch.release();
+        }
+        QTRY_VERIFY(wait.done());
+        QCOMPARE(wait.error(), 0);
+    }
+    footswitch.release();
+
+    // A wait on any other line sleeps through the switch.
+    const int other = bit == TIOCM_CTS ? TIOCM_DSR : TIOCM_CTS;
+    EdgeWait wait(port.handle(), other);
+    QTRY_COMPARE(footswitch.edgeWaiters(), 1);
+    footswitch.press();
+    footswitch.release();
+    QTest::qWait(50);
+    QVERIFY(!wait.done());
+    footswitch.hangUp();
+    QTRY_VERIFY(wait.done());
+    QCOMPARE(wait.error(), EIO);
 }
 
 void tst_VirtualFootswitch::logHoldsOpenLineChangesAndReadsInOrder()

@@ -7,25 +7,27 @@
 #include <functional>
 #include <thread>
 
-// Sees a change of DSR when it happens rather than at the next poll: a thread blocks in
-// TIOCMIWAIT on the port's descriptor and hands each change to the owner's thread, where
-// a bouncing contact is settled before anything acts on it. Where the driver refuses the
-// wait, the thread ends and isActive() says so; the owner then reads the lines itself.
-class DsrEdgeWaiter : public QObject
+// Sees a change of the switch's input line when it happens rather than at the next poll: a
+// thread blocks in TIOCMIWAIT on the port's descriptor and hands each change to the owner's
+// thread, where a bouncing contact is settled before anything acts on it. Where the driver
+// refuses the wait, the thread ends and isActive() says so; the owner then reads the lines
+// itself.
+class LineEdgeWaiter : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DsrEdgeWaiter(QObject *parent = nullptr);
-    ~DsrEdgeWaiter() override;
+    explicit LineEdgeWaiter(QObject *parent = nullptr);
+    ~LineEdgeWaiter() override;
 
-    // Waits on fd, whose DSR the owner has just read as level. Call only while stopped.
-    void start(int fd, bool level);
+    // Waits on fd for changes of the line with the TIOCM bit lineBit, which the owner has
+    // just read as level (asserted or not). Call only while stopped.
+    void start(int fd, int lineBit, bool level);
     // Ends the wait; returns when the thread is gone. The descriptor may close after it.
     void stop();
     // Running and accepted by the driver: level() then follows the line.
     bool isActive() const;
-    // DSR as the program acts on it: a bounce leaves it as it was.
+    // The line as the program acts on it: a bounce leaves it as it was.
     bool level() const { return m_level; }
     // A read of the lines that the owner made: taken unless a bounce is being settled.
     void confirm(bool level);
@@ -44,13 +46,14 @@ private:
         Failed,
     };
 
-    void run(int fd, unsigned generation);
+    void run(int fd, int lineBit, unsigned generation);
     void post(unsigned generation);
     void woken(unsigned generation);
     void settled();
     bool readLines(bool &level) const;
 
     int m_fd = -1;
+    int m_lineBit = 0;
     std::thread m_thread;
     // Each start's posts carry its number; one that arrives after a stop is dropped.
     unsigned m_generation = 0;

@@ -1,4 +1,4 @@
-#include "DsrEdgeWaiter.h"
+#include "LineEdgeWaiter.h"
 
 #include <cerrno>
 #include <chrono>
@@ -36,30 +36,32 @@ void installWakeHandler()
     });
 }
 
-bool dsrOf(int bits)
+bool levelOf(int bits, int lineBit)
 {
     // QSerialPort counts LE as DSR too; both ways of reading must agree.
-    return bits & (TIOCM_DSR | TIOCM_LE);
+    const int counted = lineBit == TIOCM_DSR ? (TIOCM_DSR | TIOCM_LE) : lineBit;
+    return bits & counted;
 }
 
 } // namespace
 
-DsrEdgeWaiter::DsrEdgeWaiter(QObject *parent) : QObject(parent)
+LineEdgeWaiter::LineEdgeWaiter(QObject *parent) : QObject(parent)
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
-    connect(&m_settle, &QTimer::timeout, this, &DsrEdgeWaiter::settled);
+    connect(&m_settle, &QTimer::timeout, this, &LineEdgeWaiter::settled);
 }
 
-DsrEdgeWaiter::~DsrEdgeWaiter()
+LineEdgeWaiter::~LineEdgeWaiter()
 {
     stop();
 }
 
-void DsrEdgeWaiter::start(int fd, bool level)
+void LineEdgeWaiter::start(int fd, int lineBit, bool level)
 {
     stop();
     m_fd = fd;
+    m_lineBit = lineBit;
     m_level = level;
     m_lineLevel.store(level);
     m_stopping.store(false);
@@ -69,14 +71,14 @@ void DsrEdgeWaiter::start(int fd, bool level)
     const unsigned generation = ++m_generation;
     installWakeHandler();
     try {
-        m_thread = std::thread([this, fd, generation] { run(fd, generation); });
+        m_thread = std::thread([this, fd, lineBit, generation] { run(fd, lineBit, generation); });
     } catch (const std::system_error &) {
         // No thread, no edge: the owner's reads carry on alone.
         m_fd = -1;
     }
 }
 
-void DsrEdgeWaiter::stop()
+void LineEdgeWaiter::stop()
 {
     if (!m_thread.joinable())
         return;
@@ -93,12 +95,12 @@ void DsrEdgeWaiter::stop()
     m_fd = -1;
 }
 
-bool DsrEdgeWaiter::isActive() const
+bool LineEdgeWaiter::isActive() const
 {
     return m_thread.joinable() && !m_stopping.load() && m_outcome.load() == Waiting;
 }
 
-void DsrEdgeWaiter::confirm(bool level)
+void LineEdgeWaiter::confirm(bool level)
 {
     if (m_settle.isActive() || level == m_level)
         return;
@@ -106,17 +108,17 @@ void DsrEdgeWaiter::confirm(bool level)
     m_settle.start();
 }
 
-void DsrEdgeWaiter::setEdgeHandler(std::function<void()> handler)
+void LineEdgeWaiter::setEdgeHandler(std::function<void()> handler)
 {
     m_onEdge = std::move(handler);
 }
 
-void DsrEdgeWaiter::setHangUpHandler(std::function<void()> handler)
+void LineEdgeWaiter::setHangUpHandler(std::function<void()> handler)
 {
     m_onHangUp = std::move(handler);
 }
 
-void DsrEdgeWaiter::run(int fd, unsigned generation)
+void LineEdgeWaiter::run(int fd, int lineBit, unsigned generation)
 {
     // Only the wake signal stops here; the program's own handlers run on other threads.
     sigset_t mask;
@@ -129,7 +131,7 @@ void DsrEdgeWaiter::run(int fd, unsigned generation)
     while (!m_stopping.load()) {
         int bits = 0;
         if (::ioctl(fd, TIOCMGET, &bits) == 0) {
-            m_lineLevel.store(dsrOf(bits));
+            m_lineLevel.store(levelOf(bits, lineBit));
             post(generation);
         } else if (errno != EINTR) {
             outcome = errno == EIO ? HungUp : Failed;
@@ -137,7 +139,7 @@ void DsrEdgeWaiter::run(int fd, unsigned generation)
         }
         if (m_stopping.load())
             break;
-        if (::ioctl(fd, TIOCMIWAIT, static_cast<unsigned long>(TIOCM_DSR)) == 0 || errno == EINTR)
+        if (::ioctl(fd, TIOCMIWAIT, static_cast<unsigned long>(lineBit)) == 0 || errno == EINTR)
             continue;
         if (errno == EINVAL || errno == ENOTTY)
             outcome = Refused;
@@ -151,7 +153,7 @@ void DsrEdgeWaiter::run(int fd, unsigned generation)
     m_finished.store(true);
 }
 
-void DsrEdgeWaiter::post(unsigned generation)
+void LineEdgeWaiter::post(unsigned generation)
 {
     // One call queued at a time: a burst of bounces costs the owner's thread one wake-up,
     // which then reads the latest level.
@@ -161,7 +163,7 @@ void DsrEdgeWaiter::post(unsigned generation)
         this, [this, generation] { woken(generation); }, Qt::QueuedConnection);
 }
 
-void DsrEdgeWaiter::woken(unsigned generation)
+void LineEdgeWaiter::woken(unsigned generation)
 {
     if (generation != m_generation || !m_thread.joinable())
         return;
@@ -189,7 +191,7 @@ void DsrEdgeWaiter::woken(unsigned generation)
         m_onEdge();
 }
 
-void DsrEdgeWaiter::settled()
+void LineEdgeWaiter::settled()
 {
     // Read here rather than taken from the thread: a change between the thread's read and
     // its next wait never wakes it.
@@ -202,11 +204,11 @@ void DsrEdgeWaiter::settled()
         m_onEdge();
 }
 
-bool DsrEdgeWaiter::readLines(bool &level) const
+bool LineEdgeWaiter::readLines(bool &level) const
 {
     int bits = 0;
     if (::ioctl(m_fd, TIOCMGET, &bits) != 0)
         return false;
-    level = dsrOf(bits);
+    level = levelOf(bits, m_lineBit);
     return true;
 }

@@ -1,0 +1,120 @@
+#include "core/FootswitchSettings.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(InputLine)
+Q_DECLARE_METATYPE(SourceLine)
+Q_DECLARE_METATYPE(FootswitchSettingTexts)
+
+class tst_FootswitchSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultsAreTodaysWiring();
+    void knownValues_data();
+    void knownValues();
+    void unknownValuesNameTheKey_data();
+    void unknownValuesNameTheKey();
+    void everyRefusedKeyIsNamed();
+};
+
+void tst_FootswitchSettings::defaultsAreTodaysWiring()
+{
+    FootswitchSettings settings;
+    settings.txTimeoutSeconds = 99;
+    QString error;
+    QVERIFY(parseFootswitchSettings(FootswitchSettingTexts(), settings, error));
+    QCOMPARE(settings.wiring.input, InputLine::Dsr);
+    QCOMPARE(settings.wiring.source, SourceLine::Dtr);
+    QCOMPARE(settings.wiring.activeLow, false);
+    QCOMPARE(settings.txTimeoutSeconds, 0);
+    QVERIFY(error.isEmpty());
+}
+
+void tst_FootswitchSettings::knownValues_data()
+{
+    QTest::addColumn<FootswitchSettingTexts>("texts");
+    QTest::addColumn<InputLine>("input");
+    QTest::addColumn<SourceLine>("source");
+    QTest::addColumn<bool>("activeLow");
+    QTest::addColumn<int>("seconds");
+
+    // clang-format off
+    QTest::newRow("CTS from RTS") << FootswitchSettingTexts{"CTS", "RTS", "HIGH", "0"} << InputLine::Cts << SourceLine::Rts << false << 0;
+    QTest::newRow("DCD active low") << FootswitchSettingTexts{"DCD", "DTR", "LOW", "2"} << InputLine::Dcd << SourceLine::Dtr << true << 2;
+    QTest::newRow("RI, longest time-out") << FootswitchSettingTexts{"RI", "RTS", "LOW", "3600"} << InputLine::Ri << SourceLine::Rts << true << 3600;
+    QTest::newRow("case and blanks") << FootswitchSettingTexts{" cts", "rts ", " Low ", " 30 "} << InputLine::Cts << SourceLine::Rts << true << 30;
+    QTest::newRow("leading zeros") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0060"} << InputLine::Dsr << SourceLine::Dtr << false << 60;
+    // clang-format on
+}
+
+void tst_FootswitchSettings::knownValues()
+{
+    QFETCH(FootswitchSettingTexts, texts);
+    FootswitchSettings settings;
+    QString error;
+    QVERIFY2(parseFootswitchSettings(texts, settings, error), qPrintable(error));
+    QTEST(settings.wiring.input, "input");
+    QTEST(settings.wiring.source, "source");
+    QTEST(settings.wiring.activeLow, "activeLow");
+    QTEST(settings.txTimeoutSeconds, "seconds");
+}
+
+void tst_FootswitchSettings::unknownValuesNameTheKey_data()
+{
+    QTest::addColumn<FootswitchSettingTexts>("texts");
+    QTest::addColumn<QString>("message");
+
+    const QString timeout = QStringLiteral("TXTIMEOUT=\"%1\" in [Setup] of GORVIK.ini: TXTIMEOUT "
+                                           "must be a whole number of seconds from 0 to 3600 "
+                                           "(0: no time-out).");
+    // clang-format off
+    QTest::newRow("an output as input") << FootswitchSettingTexts{"RTS", "DTR", "HIGH", "0"}
+        << "INPUTLINE=\"RTS\" in [Setup] of GORVIK.ini: INPUTLINE must be DSR, CTS, DCD or RI.";
+    QTest::newRow("empty input") << FootswitchSettingTexts{"", "DTR", "HIGH", "0"}
+        << "INPUTLINE=\"\" in [Setup] of GORVIK.ini: INPUTLINE must be DSR, CTS, DCD or RI.";
+    QTest::newRow("an input as source") << FootswitchSettingTexts{"DSR", "DSR", "HIGH", "0"}
+        << "SOURCELINE=\"DSR\" in [Setup] of GORVIK.ini: SOURCELINE must be DTR or RTS.";
+    QTest::newRow("a number as level") << FootswitchSettingTexts{"DSR", "DTR", "1", "0"}
+        << "INPUTACTIVE=\"1\" in [Setup] of GORVIK.ini: INPUTACTIVE must be HIGH or LOW.";
+    QTest::newRow("one second too long") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "3601"} << timeout.arg("3601");
+    QTest::newRow("fraction") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "1.5"} << timeout.arg("1.5");
+    QTest::newRow("negative") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "-1"} << timeout.arg("-1");
+    QTest::newRow("plus sign") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "+5"} << timeout.arg("+5");
+    QTest::newRow("unit") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "2s"} << timeout.arg("2s");
+    QTest::newRow("empty time-out") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", ""} << timeout.arg("");
+    QTest::newRow("huge") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "99999999999999999999"} << timeout.arg("99999999999999999999");
+    // clang-format on
+}
+
+void tst_FootswitchSettings::unknownValuesNameTheKey()
+{
+    QFETCH(FootswitchSettingTexts, texts);
+    QFETCH(QString, message);
+    FootswitchSettings settings;
+    settings.txTimeoutSeconds = 7;
+    QString error;
+    QVERIFY(!parseFootswitchSettings(texts, settings, error));
+    QCOMPARE(error, message + QStringLiteral("\nNothing was opened."));
+    // Nothing half-taken.
+    QCOMPARE(settings.txTimeoutSeconds, 7);
+}
+
+void tst_FootswitchSettings::everyRefusedKeyIsNamed()
+{
+    FootswitchSettings settings;
+    QString error;
+    QVERIFY(!parseFootswitchSettings({"X", "Y", "Z", QString(100, u'9')}, settings, error));
+    const QStringList lines = error.split(u'\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[0].startsWith("INPUTLINE=\"X\""));
+    QVERIFY(lines[1].startsWith("SOURCELINE=\"Y\""));
+    QVERIFY(lines[2].startsWith("INPUTACTIVE=\"Z\""));
+    // A pasted page stays a line.
+    QVERIFY2(lines[3].startsWith("TXTIMEOUT=\"" + QString(40, u'9') + QChar(0x2026) + "\""),
+             qPrintable(lines[3]));
+}
+
+QTEST_GUILESS_MAIN(tst_FootswitchSettings)
+#include "tst_footswitchsettings.moc"
