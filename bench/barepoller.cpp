@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
 // The reference for the idle figure: the program's design with nothing else, a window and
 // a 100 ms timer that reads DSR from the serial port named by the first argument, built
 // the same way as the program.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gorvik developers
 # Runs the keying invariant test long, with a fresh seed each run (a failure prints the
 # seed; GORVIK_INVARIANT_SEED=<seed> repeats that run).
 # Usage: bench/invariant.sh [steps] [build-folder]   (5000 steps, ./build by default)

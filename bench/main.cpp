@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
 // Measures Gorvik as an operator runs it and prints one table: press-to-wire latency on
 // both links, woken by the DSR edge and with the edge refused, processor use while idle,
 // peak memory and start-up time, each next to its reference measured in the same run.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gorvik developers
 # Builds a Release program and prints the benchmark table (about seven minutes).
 # Usage: bench/run.sh [--quick]
 set -euo pipefail

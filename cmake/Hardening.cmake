@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gorvik developers
+
 # Debian's hardening flags, as dpkg-buildflags gives them with hardening=+all, for every
 # build: the package and a plain build then run the same code.
 option(GORVIK_HARDENING "Build with Debian's hardening flags" ON)

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gorvik developers
+
 # Install layout and the Debian package.
 
 # Qt's project setup gives installed programs a search path for libraries shipped beside

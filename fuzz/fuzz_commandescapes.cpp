@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
 // Feeds arbitrary texts to the TCP command texts' escape decoding and stops at the first
 // result that breaks what an operator relies on. The first byte chooses how the remaining
 // bytes become a text (its value modulo 3): 0 UTF-8, 1 UTF-16 (lone surrogates

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
 // Feeds arbitrary texts to the number conversions and stops at the first result that
 // breaks what the settings load relies on. The first byte chooses how the remaining
 // bytes become a text (its value modulo 4): 0 UTF-8, 1 Latin-1, 2 UTF-16, 3 one

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
 // Takes arbitrary bytes as the operator's GORVIK.ini, loads the settings as the program
 // does at start, saves them back as it does at exit, and stops at the first result that
 // would cost the operator a setting: a crash, a stored value that does not load again

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gorvik developers
 # Fails when a C++ file of the tree does not follow .clang-format. With --fix, rewrites
 # them instead.
 set -euo pipefail

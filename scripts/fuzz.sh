@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gorvik developers
 # Builds the fuzz targets under fuzz/ with clang into build-fuzz/ and runs each one for a
 # while on a copy of its corpus. Needs neither a terminal nor the network.
 # Usage: scripts/fuzz.sh [seconds-per-target]   (default 60)

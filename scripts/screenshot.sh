@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gorvik developers
 # Takes the README's screenshot: the window as it looks at its very first start, framed by
 # a window manager on a virtual display. Nothing of the operator's own session is touched.
 # Usage: scripts/screenshot.sh [gorvik-binary] [output.png]

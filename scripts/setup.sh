@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Gorvik developers
 # Installs the Debian packages Gorvik needs (only those missing), then configures and
 # builds it. Usage: scripts/setup.sh [build-folder] [extra cmake arguments...]
 set -euo pipefail

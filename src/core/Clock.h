@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
 #pragma once
 
 // The time that the TCP connect waits by: a blocking sleep that lets no event through,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
 // Loaded with LD_PRELOAD by the footswitch tests only. Pseudo-terminals refuse the modem
 // ioctls, so this gives the registered ones the lines of the footswitch's wiring; every
 // other descriptor and request goes straight to libc.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
 // A process apart from the test that uses a port's modem lines through the preload, as the
 // program does: gorvik_modemprobe DEVICE [dtr=0|1] [rts=0|1]...
 // Prints "dtr=D rts=R dsr=S" as TIOCMGET reported them, or "error: ..." and fails.
