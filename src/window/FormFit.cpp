@@ -44,22 +44,6 @@ void addLabel(QList<Need> &needs, const QLabel &label)
     }
 }
 
-QStyleOptionButton buttonOption(const QAbstractButton &button)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    option.icon = button.icon();
-    option.iconSize = button.iconSize();
-    if (const auto *push = qobject_cast<const QPushButton *>(&button)) {
-        if (push->autoDefault())
-            option.features |= QStyleOptionButton::AutoDefaultButton;
-        if (push->isDefault())
-            option.features |= QStyleOptionButton::DefaultButton;
-    }
-    return option;
-}
-
 // The label beside the indicator, and the indicator itself.
 void addCheckable(QList<Need> &needs, const QAbstractButton &button, bool radio)
 {
@@ -138,6 +122,22 @@ QList<QWidget *> controlsOf(const QWidget &parent)
 }
 
 } // namespace
+
+QStyleOptionButton buttonOption(const QAbstractButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    if (const auto *push = qobject_cast<const QPushButton *>(&button)) {
+        if (push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (push->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+    }
+    return option;
+}
 
 QList<Need> needsOf(const QWidget &form)
 {

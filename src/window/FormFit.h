@@ -5,6 +5,8 @@
 
 #include "core/FormScale.h"
 
+class QAbstractButton;
+class QStyleOptionButton;
 class QWidget;
 
 // A form laid out from its .ui rectangles, grown as a whole where its font needs more
@@ -15,6 +17,9 @@ namespace FormFit {
 // plus the room the style keeps around the text, against the control's size; for each
 // text box, the height its font needs.
 QList<FormScale::Need> needsOf(const QWidget &form);
+
+// A button as the style sees it, for asking where its text goes.
+QStyleOptionButton buttonOption(const QAbstractButton &button);
 
 // Every control's rectangle and the form's size scaled by the factor.
 void scale(QWidget &form, double factor);

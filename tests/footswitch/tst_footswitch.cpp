@@ -94,13 +94,6 @@ private:
     SystemPortDirectory m_settings;
 };
 
-// Lets count ticks of the poll go by.
-bool ticksPass(frmGORVIK &window, int count)
-{
-    QSignalSpy ticks(&window.tmrPTT(), &QTimer::timeout);
-    return QTest::qWaitFor([&] { return ticks.size() >= count; }, 10000);
-}
-
 // Bounces the switch from another thread while the event loop runs, so that the window
 // can act inside the burst (QTest::qWaitFor would sleep through it).
 void bounceWhileRunning(VirtualFootswitch &footswitch, bool pressed)
@@ -119,17 +112,6 @@ int threadCount()
     return int(QDir(QStringLiteral("/proc/self/task"))
                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                    .size());
-}
-
-// Cancels every connection dialog that opens.
-void cancelDialogs(QObject *owner)
-{
-    auto *timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, owner, [] {
-        if (auto *dialog = qobject_cast<frmPTTTCPConnect *>(QApplication::activeModalWidget()))
-            dialog->form().cmdCancel->click();
-    });
-    timer->start(20);
 }
 
 } // namespace

@@ -57,12 +57,6 @@ public:
     VirtualFootswitch footswitch;
 };
 
-bool ticksPass(frmGORVIK &window, int count)
-{
-    QSignalSpy ticks(&window.tmrPTT(), &QTimer::timeout);
-    return QTest::qWaitFor([&] { return ticks.size() >= count; }, 10000);
-}
-
 QByteArray linkSetup(bool tcp, quint16 tcpPort)
 {
     if (!tcp)

@@ -33,38 +33,7 @@ using X11Probe::Window;
 
 namespace {
 
-// Set in the copy of this test that runs on the virtual display.
-const char *const OnDisplayVariable = "GORVIK_TEST_ON_VIRTUAL_DISPLAY";
 constexpr int WaitMs = 20000;
-
-// Starts the display, runs this test again on it, and takes the display down.
-int runOnVirtualDisplay(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    VirtualDisplay display;
-    QString error;
-    if (!display.start(&error)) {
-        std::fprintf(stderr, "FAIL!  : no virtual display: %s\n", qPrintable(error));
-        return 1;
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QString::fromLatin1(OnDisplayVariable), QStringLiteral("1"));
-    QProcess test;
-    test.setProcessEnvironment(environment);
-    test.setProcessChannelMode(QProcess::ForwardedChannels);
-    endWithParent(test);
-    test.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-    if (!test.waitForStarted(WaitMs)) {
-        std::fprintf(stderr, "FAIL!  : the test did not start: %s\n",
-                     qPrintable(test.errorString()));
-        return 1;
-    }
-    test.waitForFinished(-1);
-    display.stop();
-    return test.exitStatus() == QProcess::NormalExit ? test.exitCode() : 1;
-}
 
 // Waits for the condition, then leaves the verdict to the check that follows, which
 // names what it found.
@@ -382,8 +351,8 @@ void tst_OnTop::connectDialogFrameIsCentred()
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet(OnDisplayVariable))
-        return runOnVirtualDisplay(argc, argv);
+    if (!VirtualDisplay::inTheRunOnTheDisplay())
+        return VirtualDisplay::runAgainOnADisplay(argc, argv, QStringLiteral("xcb"));
     QApplication app(argc, argv);
     tst_OnTop test;
     QTEST_SET_MAIN_SOURCE_PATH

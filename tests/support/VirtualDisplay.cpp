@@ -5,9 +5,12 @@
 
 #include "ChildProcesses.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <cstdio>
 
 namespace {
 
@@ -124,4 +127,43 @@ bool VirtualDisplay::startWindowManager(QString *error)
     }
     *error = QStringLiteral("openbox did not take over the display");
     return false;
+}
+
+namespace {
+// Set in the copy of a test that runs on the virtual display.
+const char *const OnDisplayVariable = "GORVIK_TEST_ON_VIRTUAL_DISPLAY";
+} // namespace
+
+bool VirtualDisplay::inTheRunOnTheDisplay()
+{
+    return qEnvironmentVariableIsSet(OnDisplayVariable);
+}
+
+int VirtualDisplay::runAgainOnADisplay(int argc, char **argv, const QString &platform)
+{
+    QCoreApplication app(argc, argv);
+    VirtualDisplay display;
+    QString error;
+    if (!display.start(&error)) {
+        std::fprintf(stderr, "FAIL!  : no virtual display: %s\n", qPrintable(error));
+        return 1;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QString::fromLatin1(OnDisplayVariable), QStringLiteral("1"));
+    QProcess test;
+    test.setProcessEnvironment(environment);
+    test.setProcessChannelMode(QProcess::ForwardedChannels);
+    ChildProcesses::endWithParent(test);
+    test.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+    if (!test.waitForStarted(20000)) {
+        std::fprintf(stderr, "FAIL!  : the test did not start: %s\n",
+                     qPrintable(test.errorString()));
+        return 1;
+    }
+    test.waitForFinished(-1);
+    display.stop();
+    return test.exitStatus() == QProcess::NormalExit ? test.exitCode() : 1;
 }

@@ -24,6 +24,12 @@ public:
     // ":N", for DISPLAY.
     QString name() const { return m_name; }
 
+    // For a test program that runs whole on a display of its own: false in the first
+    // run, which starts the display and runs the program again on it (with
+    // QT_QPA_PLATFORM set to platform, when one is given) and returns its exit status.
+    static bool inTheRunOnTheDisplay();
+    static int runAgainOnADisplay(int argc, char **argv, const QString &platform = QString());
+
 private:
     bool startServer(QString *error);
     bool startWindowManager(QString *error);

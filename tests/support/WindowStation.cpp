@@ -6,9 +6,16 @@
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
 
+#include "ui_frmPTTTCPConnect.h"
+#include "window/frmPTTTCPConnect.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 WindowStation::WindowStation(const QByteArray &setupLines, Load when)
 {
@@ -40,4 +47,22 @@ QString WindowStation::stored(const QString &key) const
     SettingsStore store(dir.path());
     return store.read(StoredSettingsKeys::Program, StoredSettingsKeys::SetupSection, key,
                       QStringLiteral("<absent>"));
+}
+
+bool ticksPass(frmGORVIK &window, int count)
+{
+    if (!window.tmrPTT().isActive())
+        return false;
+    QSignalSpy ticks(&window.tmrPTT(), &QTimer::timeout);
+    return QTest::qWaitFor([&] { return ticks.size() >= count; }, 10000);
+}
+
+void cancelDialogs(QObject *owner)
+{
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [] {
+        if (auto *dialog = qobject_cast<frmPTTTCPConnect *>(QApplication::activeModalWidget()))
+            dialog->form().cmdCancel->click();
+    });
+    timer->start(20);
 }

@@ -52,3 +52,9 @@ private:
     };
     NoPorts m_noPorts;
 };
+
+// Lets count ticks of the poll go by; false when the poll does not run.
+bool ticksPass(frmGORVIK &window, int count);
+
+// Cancels every connection dialog that opens while owner lives.
+void cancelDialogs(QObject *owner);

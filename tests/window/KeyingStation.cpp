@@ -117,21 +117,3 @@ QColor fillOf(const QWidget *widget)
 {
     return widget->palette().color(QPalette::Window);
 }
-
-bool ticksPass(frmGORVIK &window, int count)
-{
-    if (!window.tmrPTT().isActive())
-        return false;
-    QSignalSpy ticks(&window.tmrPTT(), &QTimer::timeout);
-    return QTest::qWaitFor([&] { return ticks.size() >= count; }, 10000);
-}
-
-void cancelDialogs(QObject *owner)
-{
-    auto *timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, owner, [] {
-        if (auto *dialog = qobject_cast<frmPTTTCPConnect *>(QApplication::activeModalWidget()))
-            dialog->form().cmdCancel->click();
-    });
-    timer->start(20);
-}

@@ -11,6 +11,7 @@
 #include "ui_frmGORVIK.h"
 #include "ui_frmPTTTCPConnect.h"
 #include "window/ColourFill.h"
+#include "window/FormFit.h"
 #include "window/frmGORVIK.h"
 #include "window/frmPTTTCPConnect.h"
 
@@ -50,22 +51,6 @@ QPalette darkPalette()
     return palette;
 }
 
-QStyleOptionButton buttonOption(const QAbstractButton &button)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    option.icon = button.icon();
-    option.iconSize = button.iconSize();
-    if (const auto *push = qobject_cast<const QPushButton *>(&button)) {
-        if (push->autoDefault())
-            option.features |= QStyleOptionButton::AutoDefaultButton;
-        if (push->isDefault())
-            option.features |= QStyleOptionButton::DefaultButton;
-    }
-    return option;
-}
-
 // Where the style draws the control's caption, and whether the caption fits there; the
 // reason when it does not.
 QString cutCaption(const QWidget &widget)
@@ -100,7 +85,7 @@ QString cutCaption(const QWidget &widget)
                         room);
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
-        const QStyleOptionButton option = buttonOption(*button);
+        const QStyleOptionButton option = FormFit::buttonOption(*button);
         QStyle::SubElement element = QStyle::SE_PushButtonContents;
         if (qobject_cast<const QCheckBox *>(button))
             element = QStyle::SE_CheckBoxContents;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
-#include "ChildProcesses.h"
 #include "PrivateBus.h"
 #include "RigsimProcess.h"
 #include "TwoCopies.h"
@@ -22,40 +21,10 @@ using X11Probe::Window;
 // running window comes to the front, the second start leaves no trace.
 namespace {
 
-// Set in the copy of this test that runs on the virtual display.
-const char *const OnDisplayVariable = "GORVIK_TEST_ON_VIRTUAL_DISPLAY";
 constexpr int WaitMs = 20000;
 // The second copy ends, or reports, within a few seconds.
 constexpr int SecondMs = 10000;
 const QString Hidden = QStringLiteral("_NET_WM_STATE_HIDDEN");
-
-// Starts the display, runs this test again on it, and takes the display down.
-int runOnVirtualDisplay(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    VirtualDisplay display;
-    QString error;
-    if (!display.start(&error)) {
-        std::fprintf(stderr, "FAIL!  : no virtual display: %s\n", qPrintable(error));
-        return 1;
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    environment.insert(QString::fromLatin1(OnDisplayVariable), QStringLiteral("1"));
-    QProcess test;
-    test.setProcessEnvironment(environment);
-    test.setProcessChannelMode(QProcess::ForwardedChannels);
-    ChildProcesses::endWithParent(test);
-    test.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-    if (!test.waitForStarted(WaitMs)) {
-        std::fprintf(stderr, "FAIL!  : the test did not start: %s\n",
-                     qPrintable(test.errorString()));
-        return 1;
-    }
-    test.waitForFinished(-1);
-    display.stop();
-    return test.exitStatus() == QProcess::NormalExit ? test.exitCode() : 1;
-}
 
 // The managed window of the process; 0 when it has none.
 Window windowOf(qint64 pid)
@@ -167,8 +136,8 @@ void tst_SecondStart::saysSoWhenTheRunningCopyHangs()
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet(OnDisplayVariable))
-        return runOnVirtualDisplay(argc, argv);
+    if (!VirtualDisplay::inTheRunOnTheDisplay())
+        return VirtualDisplay::runAgainOnADisplay(argc, argv);
     QCoreApplication app(argc, argv);
     tst_SecondStart test;
     QTEST_SET_MAIN_SOURCE_PATH
