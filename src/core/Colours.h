@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include <QtGlobal>
+#include <QColor>
 
-// Indicator colours as &H00BBGGRR values; ButtonFace names the system colour of a
-// button's face rather than a fixed RGB value.
+// The indicators' colours. ButtonFace has no colour of its own: an invalid QColor that
+// stands for the theme's button face, whatever the theme makes of it.
 namespace Colours {
-constexpr quint32 Red = 0x000000FF;
-constexpr quint32 Green = 0x0000FF00;
-constexpr quint32 Yellow = 0x0000FFFF;
-constexpr quint32 LightGrey = 0x00E0E0E0;
-constexpr quint32 ButtonFace = 0x8000000F;
+inline const QColor Red{0xFF, 0x00, 0x00};
+inline const QColor Green{0x00, 0xFF, 0x00};
+inline const QColor Yellow{0xFF, 0xFF, 0x00};
+inline const QColor LightGrey{0xE0, 0xE0, 0xE0};
+inline const QColor ButtonFace{};
 } // namespace Colours

@@ -87,7 +87,7 @@ bool parseFootswitchSettings(const FootswitchSettingTexts &texts, FootswitchSett
     else
         refused << refusal(InputActiveKey, texts.inputActive, QStringLiteral("HIGH or LOW"));
     if (const auto seconds = timeoutOf(texts.txTimeout))
-        parsed.txTimeoutSeconds = *seconds;
+        parsed.txTimeout = std::chrono::seconds(*seconds);
     else
         refused << refusal(TxTimeoutKey, texts.txTimeout,
                            QStringLiteral("a whole number of seconds from 0 to %1 (0: no "

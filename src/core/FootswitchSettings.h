@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 // Which modem input the switch drives, and which output feeds it.
 enum class InputLine
 {
@@ -44,7 +46,7 @@ struct FootswitchSettings
 {
     LineWiring wiring;
     // 0: the footswitch may hold the rig keyed for as long as it likes.
-    int txTimeoutSeconds = 0;
+    std::chrono::seconds txTimeout{0};
 };
 
 namespace FootswitchSettingKeys {

@@ -59,10 +59,9 @@ StoredSettings readStoredSettings(SettingsStore &store)
         s.ComPortNum = *port;
     else
         s.UnusableComPort = portText;
-    s.LinkMode = readInt16(store, QStringLiteral("LINK"), s.LinkMode);
     // Only two links exist; anything else would leave no option selected.
-    if (s.LinkMode != 0 && s.LinkMode != 1)
-        s.LinkMode = 0;
+    const qint16 link = readInt16(store, QStringLiteral("LINK"), qint16(s.Link));
+    s.Link = link == qint16(LinkMode::Tcp) ? LinkMode::Tcp : LinkMode::Automation;
     s.TCPPort = readKey(store, QStringLiteral("TCPPORT"), s.TCPPort);
     s.TCPHost = readKey(store, QStringLiteral("TCPIP"), s.TCPHost);
     s.AutoOpen = readInt16(store, QStringLiteral("AUTO"), s.AutoOpen);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FootswitchSettings.h"
+#include "LinkMode.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +27,7 @@ struct StoredSettings
     // The stored COMPORT text when it is no number a port can have (beyond 16 bits, say):
     // the box shows it as stored and AUTO opens nothing, rather than the default port.
     std::optional<QString> UnusableComPort;
-    qint16 LinkMode = 0;
+    LinkMode Link = LinkMode::Automation;
     QString TCPPort = QStringLiteral("9200");
     QString TCPHost = QStringLiteral("127.0.0.1");
     qint16 AutoOpen = 0;

@@ -3,92 +3,120 @@
 
 #pragma once
 
+#include "PortList.h"
 #include "core/FootswitchSettings.h"
 
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
-#include <optional>
-
+#include <chrono>
 #include <functional>
 #include <optional>
 
-struct GorvikState;
-class LinkOpener;
+class Keyer;
 class PortDirectory;
-class PttControl;
 class SerialLine;
 
-// What the OPEN toggle and the poll show on, and read from, the main window's controls.
-class FootswitchPanel
+// The footswitch: its port, wiring and time-out, the OPEN state, the 100 ms poll (tmrPTT)
+// and the override rule of the PTT button. It keys through the keyer and reports what the
+// window shows; nothing here reads or writes a widget.
+class Footswitch : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~FootswitchPanel() = default;
-    virtual bool openChecked() const = 0;
-    virtual void setOpenChecked(bool checked) = 0;
-    virtual void setAutoChecked(bool checked) = 0;
-    virtual QString comPortText() const = 0;
-    virtual void setStatusLine(const QString &text) = 0;
-    virtual void refreshStatus() = 0;
-    virtual void setPollRunning(bool running) = 0;
-    virtual void showError(const QString &text) = 0;
-    // The message and a choice of ports; the index chosen, or nothing for Cancel.
-    virtual std::optional<int> choosePort(const QString &text, const QStringList &ports) = 0;
-};
+    using MonotonicClock = std::function<std::chrono::milliseconds()>;
 
-// The OPEN toggle and the 100 ms poll that turns the footswitch into PTT changes. It keys
-// through the dispatch and opens the TCP link through the connector it is given.
-class Footswitch
-{
-public:
-    using MonotonicClock = std::function<qint64()>;
+    Footswitch(SerialLine &line, Keyer &keyer, QObject *parent = nullptr);
 
-    Footswitch(GorvikState &state, SerialLine &line, PttControl &ptt, LinkOpener &tcp,
-               FootswitchPanel &panel);
-
-    // The wiring and the time-out as stored; OPEN checks them and refuses to open on a
-    // value it does not know.
-    void setSettings(const FootswitchSettingTexts &texts);
     // Milliseconds from any fixed point, for the transmit time-out; tests put their own.
     void setClock(MonotonicClock clock);
-
-    // OPEN changed (or the exit asks once more): connect and open, or close.
-    void toggleOpen();
-    // One tick of the poll.
-    void pollOnce();
-    // The switch's input line changed: the tick's rules run now rather than at the next tick.
-    void inputChanged();
-    // The port closed itself under the program: the switch can no longer release the rig.
-    void portHungUp();
     // Where a port number that names no device can be pointed at one that exists.
     void setPortDirectory(PortDirectory *ports) { m_ports = ports; }
 
+    // OPEN as it stands: from the operator's press until the footswitch is off again.
+    bool isOpen() const { return m_phase != Phase::Closed; }
+    bool isPortOpen() const;
+    // The PTT button made the last change: the switch waits until it agrees.
+    bool isOverridden() const { return m_override; }
+    QTimer &pollTimer() { return m_poll; }
+
+public slots:
+    // The wiring and the time-out as stored; OPEN checks them and refuses to open on a
+    // value it does not know.
+    void setSettings(const FootswitchSettingTexts &texts);
+    // The port number as typed; OPEN reads it.
+    void setPortText(const QString &text);
+    // The operator's OPEN. While a connect or a port choice runs, the change is refused.
+    void setOpen(bool open);
+    // The answer to portChoiceOffered(): the index chosen, or -1 for Cancel.
+    void choosePort(int index);
+    // The manual PTT button: toggles the rig and holds the switch off until it agrees.
+    void pressPttButton();
+    // One tick of the poll, or an edge of the switch's line: the rules run now.
+    void pollOnce();
+    // The program ends: the port closes, whatever runs, without a box.
+    void closeAtExit();
+
+signals:
+    void openChanged(bool open);
+    void portOpenChanged(bool open);
+    void overrideChanged(bool overridden);
+    void pressedChanged(bool pressed);
+    // The opening failed in a way that makes AUTO pointless at the next start.
+    void autoOpenDropped();
+    // The port number names no device, but these exist: choosePort() answers.
+    void portChoiceOffered(const QString &text, const QStringList &ports);
+    void failure(const QString &text);
+
 private:
-    bool openOrClosePort(QString &error);
+    enum class Phase
+    {
+        Closed,
+        Connecting,
+        ChoosingPort,
+        Open,
+    };
+
+    void open();
+    void linkOpened(bool opened, const QString &error);
+    void openPort();
+    bool openNumberedPort(QString &error);
+    bool offerExistingPorts(const QString &error);
+    void failToOpen(const QString &error);
+    void becomeOpen();
+    void close();
+    void finish(Phase phase);
+    // The port closed itself under the program: the switch can no longer release the rig.
+    void portHungUp();
     // The footswitch goes off: a rig it may have keyed is told receive first.
     void releaseRig();
-    // The port number names no device: offers those that exist, maps the one chosen to the
-    // number and opens it. Cancel leaves error empty, since the operator has seen it.
-    bool openChosenPort(QString &error);
-    bool poll(QString &error);
+    bool followSwitch(QString &error);
+    bool followWhileOverridden(QString &error);
     // The switch held the rig keyed too long: unkey, and say so.
     bool timeOut(QString &error);
-    void finish();
+    void setOverride(bool overridden);
 
-    GorvikState &m_state;
     SerialLine &m_line;
-    PttControl &m_ptt;
-    LinkOpener &m_tcp;
-    FootswitchPanel &m_panel;
+    Keyer &m_keyer;
+    PortDirectory *m_ports = nullptr;
+    Phase m_phase = Phase::Closed;
+    QString m_portText;
     // The number the port was last opened by, for the hang-up's message.
     qint16 m_openedPort = 0;
-    PortDirectory *m_ports = nullptr;
+    QList<ListedPort> m_offeredPorts;
     FootswitchSettingTexts m_texts;
     // What the last OPEN found in m_texts.
     FootswitchSettings m_settings;
+    QTimer m_poll;
     MonotonicClock m_clock;
+    bool m_override = false;
+    std::optional<bool> m_pressed;
     // Since when the pressed switch has held the rig keyed.
-    std::optional<qint64> m_heldSinceMs;
+    std::optional<std::chrono::milliseconds> m_heldSince;
     // The time-out unkeyed the rig: the pressed switch counts for nothing until released.
     bool m_timedOut = false;
 };

@@ -162,8 +162,8 @@ void LineEdgeWaiter::post(unsigned generation)
     // which then reads the latest level.
     if (m_posted.exchange(true))
         return;
-    QMetaObject::invokeMethod(
-        this, [this, generation] { woken(generation); }, Qt::QueuedConnection);
+    // Straight to the member, no lambda between: one frame fewer on every edge.
+    QMetaObject::invokeMethod(this, "woken", Qt::QueuedConnection, Q_ARG(unsigned, generation));
 }
 
 void LineEdgeWaiter::woken(unsigned generation)

@@ -51,7 +51,7 @@ private:
 
     void run(int fd, int lineBit, unsigned generation);
     void post(unsigned generation);
-    void woken(unsigned generation);
+    Q_INVOKABLE void woken(unsigned generation);
     void settled();
     bool readLines(bool &level) const;
 

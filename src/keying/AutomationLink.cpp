@@ -24,7 +24,7 @@ QString errorText(const QDBusMessage &reply)
         return reply.errorMessage();
     if (!reply.errorName().isEmpty())
         return reply.errorName();
-    return QStringLiteral("The automation service did not answer.");
+    return AutomationLink::tr("The automation service did not answer.");
 }
 
 } // namespace
@@ -36,7 +36,7 @@ AutomationLink::AutomationLink(const QDBusConnection &bus) : m_bus(bus)
 bool AutomationLink::findService(QString &error)
 {
     if (!m_bus.isConnected()) {
-        error = QStringLiteral("No D-Bus session bus: %1").arg(m_bus.lastError().message());
+        error = tr("No D-Bus session bus: %1").arg(m_bus.lastError().message());
         return false;
     }
     QDBusMessage hasOwner = QDBusMessage::createMethodCall(BusService, BusPath, BusService,
@@ -53,8 +53,7 @@ bool AutomationLink::findService(QString &error)
         reply.arguments().value(0).toStringList().contains(ServiceName))
         return true;
 
-    error =
-        QStringLiteral("The rig-control automation service (%1) is not running.").arg(ServiceName);
+    error = tr("The rig-control automation service (%1) is not running.").arg(ServiceName);
     return false;
 }
 
@@ -75,7 +74,7 @@ bool AutomationLink::create(QString &error)
     }
     const QString path = qvariant_cast<QDBusObjectPath>(reply.arguments().value(0)).path();
     if (path.isEmpty()) {
-        error = QStringLiteral("The automation service gave no rig command object.");
+        error = tr("The automation service gave no rig command object.");
         return false;
     }
 
@@ -90,7 +89,7 @@ bool AutomationLink::create(QString &error)
     }
     const QString xml = description.arguments().value(0).toString();
     if (!xml.contains(QStringLiteral("<interface name=\"%1\"").arg(RigCommandsInterface))) {
-        error = QStringLiteral("The automation service's object %1 does not offer %2.")
+        error = tr("The automation service's object %1 does not offer %2.")
                     .arg(path, RigCommandsInterface);
         return false;
     }
@@ -116,8 +115,7 @@ bool AutomationLink::sendRigCommand(int code, int a, int b, int c, const QString
 {
     // A D-Bus string ends at its first NUL: rather than send half a command, say so.
     if (text.contains(QChar(0))) {
-        error = QStringLiteral("A command text for the automation link cannot hold a NUL "
-                               "character.");
+        error = tr("A command text for the automation link cannot hold a NUL character.");
         return false;
     }
     return callRigLink(QStringLiteral("SendRigCommand"), {code, a, b, c, text}, error);

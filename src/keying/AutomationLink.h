@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QString>
 
@@ -12,6 +13,8 @@
 // CallTimeoutMs, so a hung service cannot freeze the window for long.
 class AutomationLink
 {
+    Q_DECLARE_TR_FUNCTIONS(AutomationLink)
+
 public:
     static constexpr int CallTimeoutMs = 1000;
     static constexpr int RigCommandCode = 43;

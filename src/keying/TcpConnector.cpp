@@ -4,101 +4,126 @@
 #include "TcpConnector.h"
 
 #include "TcpLink.h"
-#include "core/Clock.h"
 #include "core/Conversions.h"
-#include "core/GorvikState.h"
 
-#include <cmath>
+#include <chrono>
 
+using namespace std::chrono_literals;
 using Conversions::trimSpaces;
 
 namespace {
-constexpr int PauseAfterClose = 50;
-constexpr float WaitSeconds = 1000 / 1000.0f;
-constexpr int WaitStep = 30;
-constexpr int SettlePause = 250;
-constexpr int ShortPause = 30;
+// The old connection's close reaches the server before the new one knocks.
+constexpr auto PauseAfterClose = 50ms;
+constexpr auto AnswerWait = 1000ms;
+// Give the server a moment to get ready before the first command reaches it.
+constexpr auto SettlePause = 280ms;
 } // namespace
 
-ConnectUi::~ConnectUi() = default;
-
-TcpConnector::TcpConnector(GorvikState &state, TcpLink &link, Clock &clock, ConnectUi &ui)
-    : m_state(state), m_link(link), m_clock(&clock), m_ui(ui)
+TcpConnector::TcpConnector(TcpLink &link, QObject *parent) : QObject(parent), m_link(link)
 {
-}
-
-bool TcpConnector::connect(QString &error)
-{
-    for (;;) {
-        if (trimSpaces(m_state.TCPPort).isEmpty() || trimSpaces(m_state.TCPHost).isEmpty()) {
-            m_ui.setBusyPointer(false);
-            error = QStringLiteral("TCP Port not defined");
-            return false;
-        }
-        error.clear();
-        m_state.TCPConnected = false;
-
-        switch (tryOnce()) {
-        case Attempt::Connected:
-            return true;
-        case Attempt::Refused:
-            // An address the socket cannot even try ends the attempt without a dialog.
-            fail(error);
-            return false;
-        case Attempt::NoAnswer:
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        switch (m_phase) {
+        case Phase::Closing:
+            request();
+            break;
+        case Phase::Waiting:
+            waitEnded();
+            break;
+        case Phase::Settling:
+            finish(true, QString());
+            break;
+        default:
             break;
         }
-
-        m_ui.showConnectFailure();
-        if (!m_state.RetryConnect) {
-            fail(error);
-            return false;
+    });
+    connect(&link, &TcpLink::connectedChanged, this, [this](bool connected) {
+        if (connected && m_phase == Phase::Waiting) {
+            m_timer.stop();
+            waitEnded();
         }
+    });
+}
+
+void TcpConnector::start(const QString &host, const QString &port)
+{
+    m_host = host;
+    m_port = port;
+    if (trimSpaces(m_port).isEmpty() || trimSpaces(m_host).isEmpty()) {
+        finish(false, tr("TCP Port not defined"));
+        return;
     }
+    m_link.abort();
+    m_phase = Phase::Closing;
+    m_timer.start(PauseAfterClose);
 }
 
-void TcpConnector::markDisconnected()
+void TcpConnector::request()
 {
-    m_link.onDisconnected();
-}
-
-TcpConnector::Attempt TcpConnector::tryOnce()
-{
-    m_link.socket().abort();
-    m_clock->sleep(PauseAfterClose);
-
     QString reason;
-    if (!m_link.connectTo(m_state.TCPHost, m_state.TCPPort, reason))
-        return Attempt::Refused;
-
-    const float start = m_clock->secondsSinceMidnight();
-    m_ui.setBusyPointer(true);
-    // The clock falls back to 0 at midnight; the jump ends the wait as if the time was up.
-    do {
-        m_clock->sleep(WaitStep);
-        m_ui.pumpEvents();
-    } while (std::fabs(start - m_clock->secondsSinceMidnight()) < WaitSeconds &&
-             !m_state.TCPConnected);
-
-    m_state.RetryConnect = false;
-    m_ui.setBusyPointer(false);
-    if (!m_state.TCPConnected)
-        return Attempt::NoAnswer;
-
-    // Give the server a moment to get ready before the first command reaches it.
-    m_ui.pumpEvents();
-    m_clock->sleep(SettlePause);
-    m_ui.pumpEvents();
-    m_clock->sleep(ShortPause);
-    return Attempt::Connected;
+    if (!m_link.connectTo(m_host, m_port, reason)) {
+        // An address the socket cannot even try ends the attempt without a dialog.
+        fail();
+        return;
+    }
+    m_phase = Phase::Waiting;
+    setWaiting(true);
+    m_timer.start(AnswerWait);
 }
 
-void TcpConnector::fail(QString &error)
+void TcpConnector::waitEnded()
 {
-    m_ui.setBusyPointer(false);
-    error = QStringLiteral("TCP ERROR - HOST = ") + trimSpaces(m_state.TCPHost) +
-            QStringLiteral(" PORT = ") + trimSpaces(m_state.TCPPort);
-    m_ui.pumpEvents();
-    m_clock->sleep(ShortPause);
-    m_state.TCPConnected = false;
+    setWaiting(false);
+    if (m_link.isConnected()) {
+        m_phase = Phase::Settling;
+        m_timer.start(SettlePause);
+        return;
+    }
+    m_phase = Phase::AskingOperator;
+    emit noAnswer(m_host, m_port);
+}
+
+void TcpConnector::retry(const QString &host, const QString &port)
+{
+    if (m_phase == Phase::AskingOperator)
+        start(host, port);
+}
+
+void TcpConnector::giveUp()
+{
+    if (m_phase != Phase::Idle)
+        fail();
+}
+
+void TcpConnector::cancel()
+{
+    if (m_phase == Phase::Idle)
+        return;
+    m_timer.stop();
+    m_link.abort();
+    setWaiting(false);
+    m_phase = Phase::Idle;
+}
+
+void TcpConnector::fail()
+{
+    m_timer.stop();
+    m_link.forget();
+    finish(false,
+           tr("TCP ERROR - HOST = %1 PORT = %2").arg(trimSpaces(m_host), trimSpaces(m_port)));
+}
+
+void TcpConnector::finish(bool connected, const QString &error)
+{
+    setWaiting(false);
+    m_phase = Phase::Idle;
+    emit finished(connected, error);
+}
+
+void TcpConnector::setWaiting(bool waiting)
+{
+    if (waiting == m_waiting)
+        return;
+    m_waiting = waiting;
+    emit waitingChanged(waiting);
 }

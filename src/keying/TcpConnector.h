@@ -3,50 +3,60 @@
 
 #pragma once
 
-#include "LinkOpener.h"
-
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
-struct GorvikState;
-class Clock;
 class TcpLink;
 
-// What the connect needs of the desktop while it waits.
-class ConnectUi
+// Opens the TCP command link: one second for the server to answer, then the operator
+// decides (the window's connection-failure dialog) whether to retry, with a corrected
+// address or not, or to give up. Timers and the socket's reports keep its state.
+class TcpConnector : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~ConnectUi();
-    virtual void pumpEvents() = 0;
-    virtual void setBusyPointer(bool busy) = 0;
-    // The connection-failure dialog, modal; returns once it has been closed. OK leaves
-    // RetryConnect set and the corrected address in TCPHost and TCPPort.
-    virtual void showConnectFailure() = 0;
-};
+    explicit TcpConnector(TcpLink &link, QObject *parent = nullptr);
 
-// Opens the TCP command link: one second for the server to answer, then the dialog
-// that lets the operator correct the address and retry, as often as they like.
-class TcpConnector : public LinkOpener
-{
-public:
-    TcpConnector(GorvikState &state, TcpLink &link, Clock &clock, ConnectUi &ui);
+    bool isRunning() const { return m_phase != Phase::Idle; }
 
-    void setClock(Clock &clock) { m_clock = &clock; }
+public slots:
+    void start(const QString &host, const QString &port);
+    // The operator's answer once noAnswer() was reported.
+    void retry(const QString &host, const QString &port);
+    void giveUp();
+    // Ends a running attempt without a report: the program no longer waits for it.
+    void cancel();
 
-    bool connect(QString &error) override;
-    void markDisconnected() override;
+signals:
+    // The wait for the server runs (the busy pointer's time).
+    void waitingChanged(bool waiting);
+    // Nothing answered within the second; retry() or giveUp() comes next.
+    void noAnswer(const QString &host, const QString &port);
+    // The end of the attempt: connected, or why not, for the operator.
+    void finished(bool connected, const QString &error);
 
 private:
-    enum class Attempt
+    enum class Phase
     {
-        Connected,
-        NoAnswer,
-        Refused
+        Idle,
+        Closing,
+        Waiting,
+        Settling,
+        AskingOperator,
     };
-    Attempt tryOnce();
-    void fail(QString &error);
 
-    GorvikState &m_state;
+    void request();
+    void waitEnded();
+    void fail();
+    void finish(bool connected, const QString &error);
+    void setWaiting(bool waiting);
+
     TcpLink &m_link;
-    Clock *m_clock;
-    ConnectUi &m_ui;
+    Phase m_phase = Phase::Idle;
+    QString m_host;
+    QString m_port;
+    QTimer m_timer;
+    bool m_waiting = false;
 };

@@ -3,42 +3,30 @@
 
 #include "TcpLink.h"
 
-#include "CommandEscapes.h"
-#include "core/GorvikState.h"
-
 namespace {
 // What a chatty server sends is held back by the kernel rather than piling up here.
 constexpr qint64 ReadBufferBytes = 64 * 1024;
-// A server that stops reading must not make the program grow without end.
-constexpr qint64 MostUnsentBytes = 1024 * 1024;
 } // namespace
 
-TcpLink::TcpLink(GorvikState &state, QObject *parent) : QObject(parent), m_state(state)
+TcpLink::TcpLink(QObject *parent) : QObject(parent)
 {
     m_socket.setObjectName(QStringLiteral("wsPTT"));
     m_socket.setReadBufferSize(ReadBufferBytes);
-    // A keying command is a few bytes that must go out now, not wait for more.
-    connect(&m_socket, &QTcpSocket::connected, this,
-            [this] { m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1); });
-    connect(&m_socket, &QTcpSocket::connected, this, &TcpLink::onConnected);
-    connect(&m_socket, &QTcpSocket::disconnected, this, &TcpLink::onDisconnected);
-    connect(&m_socket, &QTcpSocket::readyRead, this, &TcpLink::onReadyRead);
-}
-
-void TcpLink::onConnected()
-{
-    m_state.TCPConnected = true;
-}
-
-void TcpLink::onDisconnected()
-{
-    m_state.TCPConnected = false;
-}
-
-void TcpLink::onReadyRead()
-{
+    connect(&m_socket, &QTcpSocket::connected, this, [this] {
+        // A keying command is a few bytes that must go out now, not wait for more.
+        m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        setConnected(true);
+    });
+    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { setConnected(false); });
     // Whatever the server says is of no use here; drop it as it comes so nothing piles up.
-    m_socket.skip(m_socket.bytesAvailable());
+    connect(&m_socket, &QTcpSocket::readyRead, this,
+            [this] { m_socket.skip(m_socket.bytesAvailable()); });
+}
+
+void TcpLink::abort()
+{
+    m_socket.abort();
+    setConnected(false);
 }
 
 bool TcpLink::connectTo(const QString &host, const QString &port, QString &error)
@@ -48,30 +36,22 @@ bool TcpLink::connectTo(const QString &host, const QString &port, QString &error
         isNumber = isNumber && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     const uint number = isNumber && port.size() <= 5 ? port.toUInt() : 0;
     if (number < 1 || number > 65535) {
-        error = QStringLiteral("\"%1\" is not a TCP port number.").arg(port);
+        error = tr("\"%1\" is not a TCP port number.").arg(port);
         return false;
     }
     m_socket.connectToHost(host, quint16(number));
     return true;
 }
 
-bool TcpLink::send(const QString &text, QString &error)
+void TcpLink::forget()
 {
-    const QByteArray bytes = CommandEscapes::decode(text);
-    const qint64 waiting = m_socket.bytesToWrite();
-    if (waiting > 0 && waiting + bytes.size() > MostUnsentBytes) {
-        error = QStringLiteral("The rig server %1:%2 has stopped reading: %3 bytes are still "
-                               "waiting, so this command was not sent.")
-                    .arg(m_socket.peerName())
-                    .arg(m_socket.peerPort())
-                    .arg(waiting);
-        return false;
-    }
-    if (m_socket.write(bytes) != bytes.size()) {
-        error = m_socket.errorString();
-        return false;
-    }
-    // Hand it to the system at once rather than after the rest of the handler's work.
-    m_socket.flush();
-    return true;
+    setConnected(false);
+}
+
+void TcpLink::setConnected(bool connected)
+{
+    if (connected == m_connected)
+        return;
+    m_connected = connected;
+    emit connectedChanged(connected);
 }

@@ -6,32 +6,32 @@
 #include <QObject>
 #include <QTcpSocket>
 
-struct GorvikState;
-
-// The TCP command link's socket (wsPTT) and its reports. The rest of the program
-// learns the link's state only from TCPConnected, which these reports keep.
+// The TCP command link's socket (wsPTT) and whether it is connected, as its reports tell.
+// What goes over it is the keyer's business.
 class TcpLink : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TcpLink(GorvikState &state, QObject *parent = nullptr);
+    explicit TcpLink(QObject *parent = nullptr);
 
     QTcpSocket &socket() { return m_socket; }
+    bool isConnected() const { return m_connected; }
 
-    // The socket's reports; the close report is also run as a plain call when OPEN is
-    // cleared.
-    void onConnected();
-    void onDisconnected();
-    void onReadyRead();
-
+    // Ends any connection or attempt, ready for the next; the link is then not connected.
+    void abort();
     // Starts a connection attempt; a port text that is no TCP port is refused at once.
     bool connectTo(const QString &host, const QString &port, QString &error);
+    // The program stops counting on the link (OPEN cleared); the socket stays as it is
+    // until the next attempt replaces it.
+    void forget();
 
-    // Queues the text for sending as UTF-8, its escapes decoded (CommandEscapes::decode).
-    bool send(const QString &text, QString &error);
+signals:
+    void connectedChanged(bool connected);
 
 private:
-    GorvikState &m_state;
+    void setConnected(bool connected);
+
     QTcpSocket m_socket;
+    bool m_connected = false;
 };

@@ -3,12 +3,6 @@
 
 #include "OnTop.h"
 
-#include "CorvaneSettings.h"
-#include "HelpPath.h"
-#include "HelpViewer.h"
-#include "WinePath.h"
-#include "WiringInformation.h"
-#include "core/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

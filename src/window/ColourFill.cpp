@@ -13,21 +13,20 @@ namespace ColourFill {
 
 namespace {
 
-bool isSystemColour(quint32 colour)
+// The button face is no colour of its own but the theme's.
+bool isSystemColour(const QColor &colour)
 {
-    return colour & 0x80000000u;
+    return !colour.isValid();
 }
 
 } // namespace
 
-QColor fill(quint32 colour, const QPalette &palette)
+QColor fill(const QColor &colour, const QPalette &palette)
 {
-    if (isSystemColour(colour))
-        return palette.color(QPalette::Button);
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    return isSystemColour(colour) ? palette.color(QPalette::Button) : colour;
 }
 
-void paint(QWidget &widget, quint32 colour)
+void paint(QWidget &widget, const QColor &colour)
 {
     const QPalette theme = QGuiApplication::palette();
     const QColor background = fill(colour, theme);

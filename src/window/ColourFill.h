@@ -13,11 +13,11 @@ class QWidget;
 // desktop has: each fill comes with a text colour that is legible on it.
 namespace ColourFill {
 
-// &H00BBGGRR, or the palette's button face when the high bit is set (a system colour).
-QColor fill(quint32 colour, const QPalette &palette);
+// The colour itself, or the palette's button face for Colours::ButtonFace.
+QColor fill(const QColor &colour, const QPalette &palette);
 
 // The widget's background, and the text and frame drawn on it: the palette's text
 // colour for that background where it is legible there, else black or white.
-void paint(QWidget &widget, quint32 colour);
+void paint(QWidget &widget, const QColor &colour);
 
 } // namespace ColourFill

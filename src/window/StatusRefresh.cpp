@@ -5,7 +5,16 @@
 
 #include "core/Colours.h"
 #include "core/Conversions.h"
-#include "core/GorvikState.h"
+
+#include <QCoreApplication>
+
+namespace {
+// The translations' context for the status line.
+struct StatusLine
+{
+    Q_DECLARE_TR_FUNCTIONS(StatusLine)
+};
+} // namespace
 
 StatusView computeStatus(const StatusInputs &in)
 {
@@ -18,12 +27,10 @@ StatusView computeStatus(const StatusInputs &in)
     view.optOleEnabled = editable;
     view.optTcpEnabled = editable;
 
-    if (in.link == LINK_OLE) {
-        view.setsLinkControls = true;
+    if (in.link == LinkMode::Automation) {
         view.chkAUTOPTTEnabled = true;
         view.txtMacroEnabled = !in.autoPttChecked;
-    } else if (in.link == LINK_TCP) {
-        view.setsLinkControls = true;
+    } else {
         view.chkAUTOPTTEnabled = false;
         view.txtMacroEnabled = true;
     }
@@ -39,18 +46,20 @@ StatusView computeStatus(const StatusInputs &in)
     else
         view.portIndicator = in.pttFromButton ? Colours::Yellow : Colours::Green;
 
-    QString link;
-    if (in.link == LINK_OLE)
-        link = QStringLiteral("OLE Link");
-    else if (in.link == LINK_TCP && in.linkConnected)
-        link = QStringLiteral("TCP: ") + in.serverHost + QStringLiteral(" Port ") + in.serverPort;
-    else if (in.link == LINK_TCP)
-        link = QStringLiteral("TCP Disconnected");
-
+    // The link part and the port part are one line; each translates as a whole.
     const QString number = Conversions::decimalText(qint64(in.portNumber));
-    const QString port = in.openChecked
-                             ? QStringLiteral(" - PORT ") + number + QStringLiteral(": OPEN")
-                             : QStringLiteral(" - PORT") + number + QStringLiteral(": CLOSED");
-    view.caption = link + port;
+    if (in.link == LinkMode::Automation) {
+        view.caption = in.openChecked ? StatusLine::tr("OLE Link - PORT %1: OPEN").arg(number)
+                                      : StatusLine::tr("OLE Link - PORT%1: CLOSED").arg(number);
+    } else if (in.linkConnected) {
+        view.caption = in.openChecked ? StatusLine::tr("TCP: %1 Port %2 - PORT %3: OPEN")
+                                            .arg(in.serverHost, in.serverPort, number)
+                                      : StatusLine::tr("TCP: %1 Port %2 - PORT%3: CLOSED")
+                                            .arg(in.serverHost, in.serverPort, number);
+    } else {
+        view.caption = in.openChecked
+                           ? StatusLine::tr("TCP Disconnected - PORT %1: OPEN").arg(number)
+                           : StatusLine::tr("TCP Disconnected - PORT%1: CLOSED").arg(number);
+    }
     return view;
 }

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "core/LinkMode.h"
+
+#include <QColor>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,7 +13,7 @@
 struct StatusInputs
 {
     bool openChecked = false;
-    qint16 link = 0;
+    LinkMode link = LinkMode::Automation;
     bool tcpOptionSelected = false;
     bool autoPttChecked = false;
     bool linkConnected = false;
@@ -31,11 +34,9 @@ struct StatusView
     bool txtIPEnabled = true;
     bool optOleEnabled = true;
     bool optTcpEnabled = true;
-    // Left untouched when the link mode names neither link.
-    bool setsLinkControls = false;
     bool chkAUTOPTTEnabled = true;
     bool txtMacroEnabled = true;
-    quint32 portIndicator = 0;
+    QColor portIndicator;
     QString caption;
 };
 

@@ -7,21 +7,22 @@
 #include "FormFit.h"
 #include "QtMessageBoxes.h"
 #include "StatusRefresh.h"
-#include "TcpConnectUi.h"
 #include "core/Colours.h"
 #include "core/Conversions.h"
-#include "core/StoredSettings.h"
 #include "core/Twips.h"
+#include "footswitch/Footswitch.h"
 #include "footswitch/PortNames.h"
 #include "footswitch/SerialPortLine.h"
-#include "keying/TcpConnector.h"
-#include "placement/Help.h"
+#include "frmPTTTCPConnect.h"
+#include "help/Help.h"
+#include "keying/Keyer.h"
 #include "placement/OnTop.h"
 #include "ui_frmGORVIK.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -34,22 +35,17 @@ static void initResources()
 }
 
 frmGORVIK::frmGORVIK(QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::frmGORVIK>()), m_tcp(m_state),
-      m_dispatch(m_state, *this, m_automation, m_tcp),
-      m_ownBoxes(std::make_unique<QtMessageBoxes>(this)), m_boxes(m_ownBoxes.get())
+    : QWidget(parent), m_ui(std::make_unique<Ui::frmGORVIK>()),
+      m_ownBoxes(std::make_unique<QtMessageBoxes>(this)), m_boxes(m_ownBoxes.get()),
+      m_keyer(std::make_unique<Keyer>())
 {
     initResources();
     m_ui->setupUi(this);
     m_txtMacro = {m_ui->txtMacro_0, m_ui->txtMacro_1};
     m_optTRX = {m_ui->optTRX_0, m_ui->optTRX_1};
-    m_connectUi =
-        std::make_unique<TcpConnectUi>(m_state, m_pointer, *m_ui->txtIP, *m_ui->txtPort, this);
-    m_connector = std::make_unique<TcpConnector>(m_state, m_tcp, m_systemClock, *m_connectUi);
     m_serial = std::make_unique<SerialPortLine>(
         [this](qint16 port) { return PortNames::deviceFor(m_store, port); });
-    m_footswitch = std::make_unique<Footswitch>(m_state, *m_serial, m_dispatch, *m_connector,
-                                                static_cast<FootswitchPanel &>(*this));
-    m_serial->setHangUpHandler([this] { m_footswitch->portHungUp(); });
+    m_footswitch = std::make_unique<Footswitch>(*m_serial, *m_keyer);
     m_footswitch->setPortDirectory(&m_systemPorts);
 
     // A fixed border with minimise and close but no maximise button.
@@ -67,9 +63,6 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     ColourFill::paint(*m_ui->shaPTT, Colours::ButtonFace);
     ColourFill::paint(*m_ui->lblConnect, Colours::LightGrey);
 
-    m_tmrPTT.setObjectName(QStringLiteral("tmrPTT"));
-    m_tmrPTT.setInterval(100);
-
     connect(m_ui->cmdPTT, &QPushButton::clicked, this, &frmGORVIK::cmdPTT_Click);
     for (int index = 0; index < int(m_optTRX.size()); ++index) {
         connect(m_optTRX[index], &QRadioButton::toggled, this, [this, index](bool checked) {
@@ -82,13 +75,56 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     connect(m_ui->cmdHelp, &QPushButton::clicked, this, &frmGORVIK::cmdHelp_Click);
     connect(m_ui->chkOnTop, &QPushButton::toggled, this, &frmGORVIK::chkOnTop_Click);
     connect(m_ui->chkOpen, &QPushButton::toggled, this, &frmGORVIK::chkOpen_Click);
-    connect(&m_tmrPTT, &QTimer::timeout, this, &frmGORVIK::tmrPTT_Timer);
     connect(m_ui->txtComPort, &QLineEdit::textChanged, this, &frmGORVIK::txtComPort_Change);
     connect(m_ui->txtIP, &QLineEdit::textChanged, this, &frmGORVIK::txtIP_Change);
     connect(m_ui->txtPort, &QLineEdit::textChanged, this, &frmGORVIK::txtPort_Change);
+    // The command texts have no handler of their own: the keyer holds them as typed.
+    for (QLineEdit *box : m_txtMacro) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this] { m_keyer->setCommands(m_txtMacro[0]->text(), m_txtMacro[1]->text()); });
+    }
+    connectSubsystems();
 }
 
-frmGORVIK::~frmGORVIK() = default;
+frmGORVIK::~frmGORVIK()
+{
+    // The footswitch keys through the keyer: it goes first.
+    m_footswitch.reset();
+    m_serial.reset();
+}
+
+void frmGORVIK::connectSubsystems()
+{
+    Keyer *keyer = m_keyer.get();
+    Footswitch *footswitch = m_footswitch.get();
+    connect(keyer, &Keyer::pttChanged, this, &frmGORVIK::showPtt);
+    connect(keyer, &Keyer::linkChanged, this, &frmGORVIK::showLink);
+    connect(keyer, &Keyer::connectedChanged, this, [this](bool connected) {
+        m_connected = connected;
+        refreshStatus();
+    });
+    connect(keyer, &Keyer::connectWaiting, this, [this](bool waiting) { m_pointer.set(waiting); });
+    connect(keyer, &Keyer::connectNoAnswer, this, &frmGORVIK::askToRetryConnect);
+    // However the connect ends, the pointer is the default again.
+    connect(keyer, &Keyer::linkOpened, this, [this] { m_pointer.set(false); });
+    connect(footswitch, &Footswitch::openChanged, this, &frmGORVIK::showOpen);
+    connect(footswitch, &Footswitch::portOpenChanged, this, [this](bool open) {
+        m_portOpen = open;
+        refreshStatus();
+    });
+    connect(footswitch, &Footswitch::overrideChanged, this, [this](bool overridden) {
+        m_overridden = overridden;
+        refreshStatus();
+    });
+    connect(footswitch, &Footswitch::autoOpenDropped, this,
+            [this] { m_ui->chkAuto->setChecked(false); });
+    // Boxes wait for the operator: they open once the subsystem has finished its step, so
+    // that nothing runs inside a half-done change.
+    connect(keyer, &Keyer::failure, this, &frmGORVIK::showFailure, Qt::QueuedConnection);
+    connect(footswitch, &Footswitch::failure, this, &frmGORVIK::showFailure, Qt::QueuedConnection);
+    connect(footswitch, &Footswitch::portChoiceOffered, this, &frmGORVIK::offerPorts,
+            Qt::QueuedConnection);
+}
 
 void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
 {
@@ -98,11 +134,6 @@ void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
 void frmGORVIK::setPortDirectory(PortDirectory *ports)
 {
     m_footswitch->setPortDirectory(ports ? ports : &m_systemPorts);
-}
-
-void frmGORVIK::setClock(Clock *clock)
-{
-    m_connector->setClock(clock ? *clock : m_systemClock);
 }
 
 void frmGORVIK::Form_Load()
@@ -116,28 +147,29 @@ void frmGORVIK::Form_Load()
     QString listenError;
     if (!m_runningInstance.listen(*this, listenError))
         qWarning("Gorvik: a later start cannot reach this one: %s", qUtf8Printable(listenError));
-    m_state.Loading = true;
+    m_loading = true;
 
     const StoredSettings stored = readStoredSettings(m_store);
-    m_state.ComPortNum = stored.ComPortNum;
-    m_ui->txtComPort->setText(
-        stored.UnusableComPort.value_or(decimalText(qint64(m_state.ComPortNum))));
+    m_comPortNum = stored.ComPortNum;
+    m_ui->txtComPort->setText(stored.UnusableComPort.value_or(decimalText(qint64(m_comPortNum))));
+    m_footswitch->setPortText(m_ui->txtComPort->text());
 
-    m_state.LinkMode = stored.LinkMode;
-    m_optTRX[m_state.LinkMode]->setChecked(true);
+    m_keyer->setLink(stored.Link);
+    showLink(stored.Link);
 
-    m_state.TCPPort = stored.TCPPort;
-    m_state.TCPHost = stored.TCPHost;
-    m_ui->txtPort->setText(trimSpaces(m_state.TCPPort));
-    m_ui->txtIP->setText(trimSpaces(m_state.TCPHost));
+    m_ui->txtPort->setText(trimSpaces(stored.TCPPort));
+    m_ui->txtIP->setText(trimSpaces(stored.TCPHost));
+    m_keyer->setServer(trimSpaces(stored.TCPHost), trimSpaces(stored.TCPPort));
 
-    m_state.AutoOpen = stored.AutoOpen;
-    if (m_state.AutoOpen == 1)
+    const bool autoOpen = stored.AutoOpen == 1;
+    if (autoOpen)
         m_ui->chkAuto->setChecked(true);
 
     m_txtMacro[0]->setText(stored.MacroRx);
     m_txtMacro[1]->setText(stored.MacroTx);
+    m_keyer->setCommands(stored.MacroRx, stored.MacroTx);
     m_ui->chkAUTOPTT->setChecked(stored.AutoPtt);
+    m_keyer->setAutoPtt(stored.AutoPtt);
     m_ui->chkOnTop->setChecked(stored.StaysOnTop);
     placeWindow(stored.Top, stored.Left);
     m_footswitchSettings = stored.Footswitch;
@@ -145,15 +177,14 @@ void frmGORVIK::Form_Load()
 
     // A missing service is no reason to refuse the start: the first PTT change on the
     // automation link tries again and reports what it finds then.
-    QString ignored;
-    m_automation.create(ignored);
+    m_keyer->findAutomationService();
 
     // Never a port the operator did not name: a stored text that is no port opens nothing,
     // and OPEN says why when pressed.
-    if (m_state.AutoOpen == 1 && !stored.UnusableComPort)
+    if (autoOpen && !stored.UnusableComPort)
         m_ui->chkOpen->setChecked(true);
     refreshStatus();
-    m_state.Loading = false;
+    m_loading = false;
     focusFirstControl();
 }
 
@@ -203,12 +234,13 @@ void frmGORVIK::Form_Unload()
     m_unloaded = true;
 
     // Never leave the transmitter keyed: unkey while the link is still up.
-    QString error;
-    if (!m_dispatch.releaseLink(error))
-        qWarning("Gorvik: could not unkey the rig at exit: %s", qUtf8Printable(error));
-
-    m_ui->chkOpen->setChecked(false);
-    chkOpen_Click();
+    m_keyer->releaseAtExit();
+    m_footswitch->closeAtExit();
+    if (m_connectDialog) {
+        // The connect it asked about has ended with the footswitch: no answer is wanted.
+        m_connectDialog->disconnect(this);
+        delete m_connectDialog;
+    }
 
     // A second instance holds none of the stored values: saving would wipe them.
     if (m_loaded)
@@ -265,19 +297,18 @@ void frmGORVIK::refreshStatus()
 {
     StatusInputs in;
     in.openChecked = m_ui->chkOpen->isChecked();
-    in.link = m_state.LinkMode;
+    in.link = m_link;
     in.tcpOptionSelected = m_optTRX[1]->isChecked();
     in.autoPttChecked = m_ui->chkAUTOPTT->isChecked();
-    in.linkConnected = m_state.TCPConnected;
-    in.portOpen = m_serial->isOpen();
-    in.pttFromButton = m_state.ManualPTT;
-    in.serverHost = m_state.TCPHost;
-    in.serverPort = m_state.TCPPort;
-    in.portNumber = m_state.ComPortNum;
+    in.linkConnected = m_connected;
+    in.portOpen = m_portOpen;
+    in.pttFromButton = m_overridden;
+    in.serverHost = trimSpaces(m_ui->txtIP->text());
+    in.serverPort = trimSpaces(m_ui->txtPort->text());
+    in.portNumber = m_comPortNum;
     const StatusView view = computeStatus(in);
 
-    // The poll refreshes ten times a second, nearly always to the same view: only what
-    // changes is handed to the widgets.
+    // Only what changes is handed to the widgets.
     const auto enable = [](QWidget *widget, bool enabled) {
         if (widget->testAttribute(Qt::WA_ForceDisabled) == enabled)
             widget->setEnabled(enabled);
@@ -287,57 +318,81 @@ void frmGORVIK::refreshStatus()
     enable(m_ui->txtIP, view.txtIPEnabled);
     enable(m_optTRX[0], view.optOleEnabled);
     enable(m_optTRX[1], view.optTcpEnabled);
-    if (view.setsLinkControls) {
-        enable(m_ui->chkAUTOPTT, view.chkAUTOPTTEnabled);
-        enable(m_txtMacro[0], view.txtMacroEnabled);
-        enable(m_txtMacro[1], view.txtMacroEnabled);
-    }
+    enable(m_ui->chkAUTOPTT, view.chkAUTOPTTEnabled);
+    enable(m_txtMacro[0], view.txtMacroEnabled);
+    enable(m_txtMacro[1], view.txtMacroEnabled);
     ColourFill::paint(*m_ui->shaComPort, view.portIndicator);
     if (m_ui->lblConnect->text() != view.caption)
         m_ui->lblConnect->setText(view.caption);
 }
 
-void frmGORVIK::setPttOrReport(bool keyed, bool stateBefore)
+void frmGORVIK::showPtt(bool keyed)
 {
-    QString error;
-    if (!m_dispatch.setPtt(keyed, error)) {
-        m_dispatch.restoreState(stateBefore);
-        m_boxes->critical(error);
-    }
+    ColourFill::paint(*m_ui->shaPTT, keyed ? Colours::Red : Colours::ButtonFace);
+}
+
+void frmGORVIK::showLink(LinkMode link)
+{
+    m_link = link;
+    const QSignalBlocker ole(m_optTRX[0]);
+    const QSignalBlocker tcp(m_optTRX[1]);
+    m_optTRX[int(link)]->setChecked(true);
+    refreshStatus();
+}
+
+void frmGORVIK::showOpen(bool open)
+{
+    const QSignalBlocker blocker(m_ui->chkOpen);
+    m_ui->chkOpen->setChecked(open);
+    refreshStatus();
+}
+
+void frmGORVIK::askToRetryConnect(const QString &host, const QString &port)
+{
+    // Made afresh for every failure, so it always shows the latest address. Modal, but
+    // shown rather than run: the connect waits for its answer, not the program.
+    auto *dialog = new frmPTTTCPConnect(host, port, m_pointer, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_connectDialog = dialog;
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        if (result != QDialog::Accepted) {
+            m_keyer->giveUpConnect();
+            return;
+        }
+        // The main window shows the corrected address, and the settings keep it.
+        m_ui->txtIP->setText(dialog->host());
+        m_ui->txtPort->setText(dialog->port());
+        m_keyer->retryConnect(dialog->host(), dialog->port());
+    });
+    dialog->show();
+}
+
+void frmGORVIK::offerPorts(const QString &text, const QStringList &ports)
+{
+    m_footswitch->choosePort(m_boxes->choose(text, ports).value_or(-1));
+}
+
+void frmGORVIK::showFailure(const QString &text)
+{
+    m_boxes->critical(text);
 }
 
 void frmGORVIK::cmdPTT_Click()
 {
-    // Without a connection the button has nothing to key.
-    if (m_state.LinkMode == LINK_TCP && !m_state.TCPConnected)
-        return;
-    m_state.ManualPTT = true;
-    const bool before = m_state.PTTState;
-    m_state.PTTState = !m_state.PTTState;
-    setPttOrReport(m_state.PTTState, before);
-    refreshStatus();
+    m_footswitch->pressPttButton();
 }
 
 void frmGORVIK::optTRX_Click(int index)
 {
-    if (m_state.Loading || index == m_state.LinkMode)
+    if (m_loading || LinkMode(index) == m_link)
         return;
-    QString error;
-    if (!m_dispatch.changeLink(qint16(index), error)) {
-        m_boxes->critical(error);
-        // The rig still transmits where it was keyed: stay there, where it can be released.
-        m_optTRX[m_state.LinkMode]->setChecked(true);
-        refreshStatus();
-        return;
-    }
-    // Nothing is keyed now; the new link hears receive too, so both ends agree.
-    setPttOrReport(false, false);
-    refreshStatus();
+    m_keyer->changeLink(LinkMode(index));
 }
 
 void frmGORVIK::chkAUTOPTT_Click()
 {
-    if (!m_state.Loading)
+    m_keyer->setAutoPtt(m_ui->chkAUTOPTT->isChecked());
+    if (!m_loading)
         refreshStatus();
 }
 
@@ -358,12 +413,7 @@ void frmGORVIK::chkOnTop_Click()
 
 void frmGORVIK::chkOpen_Click()
 {
-    m_footswitch->toggleOpen();
-}
-
-void frmGORVIK::tmrPTT_Timer()
-{
-    m_footswitch->pollOnce();
+    m_footswitch->setOpen(m_ui->chkOpen->isChecked());
 }
 
 void frmGORVIK::txtComPort_Change()
@@ -371,73 +421,16 @@ void frmGORVIK::txtComPort_Change()
     // A number beyond 16 bits cannot be a port; the status keeps the last one.
     const std::optional<qint16> number = roundToInt16(numberOfText(m_ui->txtComPort->text()));
     if (number)
-        m_state.ComPortNum = *number;
+        m_comPortNum = *number;
+    m_footswitch->setPortText(m_ui->txtComPort->text());
 }
 
 void frmGORVIK::txtIP_Change()
 {
-    m_state.TCPHost = trimSpaces(m_ui->txtIP->text());
+    m_keyer->setServer(trimSpaces(m_ui->txtIP->text()), trimSpaces(m_ui->txtPort->text()));
 }
 
 void frmGORVIK::txtPort_Change()
 {
-    m_state.TCPPort = trimSpaces(m_ui->txtPort->text());
-}
-
-bool frmGORVIK::autoPttChecked() const
-{
-    return m_ui->chkAUTOPTT->isChecked();
-}
-
-QString frmGORVIK::macroText(int index) const
-{
-    return m_txtMacro[index]->text();
-}
-
-void frmGORVIK::setPttIndicator(quint32 colour)
-{
-    ColourFill::paint(*m_ui->shaPTT, colour);
-}
-
-void frmGORVIK::setStatusLine(const QString &text)
-{
-    m_ui->lblConnect->setText(text);
-}
-
-bool frmGORVIK::openChecked() const
-{
-    return m_ui->chkOpen->isChecked();
-}
-
-void frmGORVIK::setOpenChecked(bool checked)
-{
-    m_ui->chkOpen->setChecked(checked);
-}
-
-void frmGORVIK::setAutoChecked(bool checked)
-{
-    m_ui->chkAuto->setChecked(checked);
-}
-
-QString frmGORVIK::comPortText() const
-{
-    return m_ui->txtComPort->text();
-}
-
-void frmGORVIK::setPollRunning(bool running)
-{
-    if (running)
-        m_tmrPTT.start();
-    else
-        m_tmrPTT.stop();
-}
-
-void frmGORVIK::showError(const QString &text)
-{
-    m_boxes->critical(text);
-}
-
-std::optional<int> frmGORVIK::choosePort(const QString &text, const QStringList &ports)
-{
-    return m_boxes->choose(text, ports);
+    m_keyer->setServer(trimSpaces(m_ui->txtIP->text()), trimSpaces(m_ui->txtPort->text()));
 }

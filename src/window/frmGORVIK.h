@@ -5,36 +5,33 @@
 
 #include "RunningInstance.h"
 #include "core/BusyPointer.h"
-#include "core/Clock.h"
-#include "core/GorvikState.h"
 #include "core/InstanceLock.h"
+#include "core/LinkMode.h"
 #include "core/SettingsStore.h"
-#include "footswitch/Footswitch.h"
+#include "core/StoredSettings.h"
 #include "footswitch/PortDirectory.h"
-#include "keying/AutomationLink.h"
-#include "keying/PttDispatch.h"
-#include "keying/TcpConnector.h"
-#include "keying/TcpLink.h"
 
-#include <QTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
+class Footswitch;
+class Keyer;
+class MessageBoxes;
 class QLineEdit;
 class QRadioButton;
-class MessageBoxes;
 class SerialPortLine;
-class TcpConnectUi;
+class frmPTTTCPConnect;
 
 namespace Ui {
 class frmGORVIK;
 }
 
-// The main window. It owns the widgets and the shared state and wires the controls'
-// events to the subsystems; the rules live in the subsystems.
-class frmGORVIK : public QWidget, private KeyingPanel, private FootswitchPanel
+// The main window. It owns the widgets, turns the operator's clicks and edits into the
+// subsystems' slots and mirrors what they report; the rules live in the subsystems.
+class frmGORVIK : public QWidget
 {
     Q_OBJECT
 
@@ -47,24 +44,17 @@ public:
     // The load got past the instance test: this copy is the one that runs.
     bool isLoaded() const { return m_loaded; }
 
-    // The enables, the port indicator and the status line, from the state and controls.
-    void refreshStatus() override;
-
-    GorvikState &state() { return m_state; }
     Ui::frmGORVIK &form() { return *m_ui; }
     // Two-element control arrays, indexed as on the form.
     const std::array<QLineEdit *, 2> &txtMacro() const { return m_txtMacro; }
     const std::array<QRadioButton *, 2> &optTRX() const { return m_optTRX; }
-    TcpLink &commandLink() { return m_tcp; }
-    PttDispatch &dispatch() { return m_dispatch; }
-    TcpConnector &connector() { return *m_connector; }
-    QTimer &tmrPTT() { return m_tmrPTT; }
+    Keyer &keyer() { return *m_keyer; }
+    Footswitch &footswitch() { return *m_footswitch; }
     // How much the form grew for the desktop's font; 1 when it fits as drawn.
     double formScale() const { return m_formScale; }
 
     // For tests: where the boxes go.
     void setMessageBoxes(MessageBoxes *boxes);
-    void setClock(Clock *clock);
     // For tests: the serial ports that exist, in place of the system's.
     void setPortDirectory(PortDirectory *ports);
     BusyPointer &pointer() { return m_pointer; }
@@ -81,12 +71,12 @@ private slots:
     void cmdHelp_Click();
     void chkOnTop_Click();
     void chkOpen_Click();
-    void tmrPTT_Timer();
     void txtComPort_Change();
     void txtIP_Change();
     void txtPort_Change();
 
 private:
+    void connectSubsystems();
     void Form_Unload();
     void placeWindow(float topTwips, float leftTwips);
     // The first control in the tab order that can take the focus, as at a form's start;
@@ -94,50 +84,47 @@ private:
     void focusFirstControl();
     void saveSettings();
     double dotsPerInch(Qt::Orientation orientation) const;
-    // Keys or unkeys for a handler that has no recovery of its own: the operator sees
-    // the link's error and the PTT state stays as it was before the handler.
-    void setPttOrReport(bool keyed, bool stateBefore);
 
-    // KeyingPanel
-    bool autoPttChecked() const override;
-    QString macroText(int index) const override;
-    void setPttIndicator(quint32 colour) override;
-    void setStatusLine(const QString &text) override;
-
-    // FootswitchPanel
-    bool openChecked() const override;
-    void setOpenChecked(bool checked) override;
-    void setAutoChecked(bool checked) override;
-    QString comPortText() const override;
-    void setPollRunning(bool running) override;
-    void showError(const QString &text) override;
-    std::optional<int> choosePort(const QString &text, const QStringList &ports) override;
+    // The enables, the port indicator and the status line, from what the window mirrors.
+    void refreshStatus();
+    // What the subsystems report, shown without setting off a handler.
+    void showPtt(bool keyed);
+    void showLink(LinkMode link);
+    void showOpen(bool open);
+    void askToRetryConnect(const QString &host, const QString &port);
+    void offerPorts(const QString &text, const QStringList &ports);
+    void showFailure(const QString &text);
 
     std::unique_ptr<Ui::frmGORVIK> m_ui;
     std::array<QLineEdit *, 2> m_txtMacro{};
     std::array<QRadioButton *, 2> m_optTRX{};
 
-    GorvikState m_state;
     SettingsStore m_store;
     InstanceLock m_instanceLock;
     RunningInstance m_runningInstance;
-    AutomationLink m_automation;
-    TcpLink m_tcp;
-    PttDispatch m_dispatch;
     BusyPointer m_pointer;
-    SystemClock m_systemClock;
-    std::unique_ptr<TcpConnectUi> m_connectUi;
-    std::unique_ptr<TcpConnector> m_connector;
-    QTimer m_tmrPTT;
     std::unique_ptr<MessageBoxes> m_ownBoxes;
     MessageBoxes *m_boxes = nullptr;
+    SystemPortDirectory m_systemPorts{m_store};
+    std::unique_ptr<Keyer> m_keyer;
     std::unique_ptr<SerialPortLine> m_serial;
     std::unique_ptr<Footswitch> m_footswitch;
-    SystemPortDirectory m_systemPorts{m_store};
+    QPointer<frmPTTTCPConnect> m_connectDialog;
     // No control shows them: read at start, handed to the footswitch, written back at exit.
     FootswitchSettingTexts m_footswitchSettings;
 
+    // Owned by the window alone: the port number as the status line shows it.
+    qint16 m_comPortNum = 0;
+    // Mirrored from the subsystems.
+    LinkMode m_link = LinkMode::Automation;
+    bool m_connected = false;
+    bool m_portOpen = false;
+    bool m_overridden = false;
+
     double m_formScale = 1.0;
+    // The load handler runs: the controls it fills change nothing in the subsystems' state
+    // beyond what it hands them.
+    bool m_loading = false;
     // The load got past the instance test: the controls hold the stored settings.
     bool m_loaded = false;
     bool m_unloaded = false;

@@ -6,7 +6,6 @@
 #include "FormFit.h"
 #include "core/BusyPointer.h"
 #include "core/Conversions.h"
-#include "core/GorvikState.h"
 #include "ui_frmPTTTCPConnect.h"
 
 #include <QEvent>
@@ -17,10 +16,10 @@
 
 using Conversions::trimSpaces;
 
-frmPTTTCPConnect::frmPTTTCPConnect(GorvikState &state, BusyPointer &pointer, QLineEdit &mainHost,
-                                   QLineEdit &mainPort, QWidget *transientFor)
-    : m_ui(std::make_unique<Ui::frmPTTTCPConnect>()), m_state(state), m_pointer(pointer),
-      m_mainHost(mainHost), m_mainPort(mainPort), m_transientFor(transientFor)
+frmPTTTCPConnect::frmPTTTCPConnect(const QString &host, const QString &port, BusyPointer &pointer,
+                                   QWidget *transientFor)
+    : m_ui(std::make_unique<Ui::frmPTTTCPConnect>()), m_host(host), m_port(port),
+      m_pointer(pointer), m_transientFor(transientFor)
 {
     m_ui->setupUi(this);
     // A fixed dialog frame: the close box, no minimise or maximise.
@@ -41,12 +40,11 @@ frmPTTTCPConnect::~frmPTTTCPConnect() = default;
 void frmPTTTCPConnect::Form_Load()
 {
     m_pointer.set(false);
-    m_ui->lblConnect->setText(QStringLiteral("Unable to connect ") + m_state.TCPHost +
-                              QLatin1Char(':') + m_state.TCPPort + QLatin1Char('\n') +
-                              QStringLiteral("Make sure of your settings and click OK to "
-                                             "resume or Cancel to abort"));
-    m_ui->txtIP_0->setText(m_state.TCPHost);
-    m_ui->txtIP_1->setText(m_state.TCPPort);
+    m_ui->lblConnect->setText(tr("Unable to connect %1:%2\nMake sure of your settings and click "
+                                 "OK to resume or Cancel to abort")
+                                  .arg(m_host, m_port));
+    m_ui->txtIP_0->setText(m_host);
+    m_ui->txtIP_1->setText(m_port);
 }
 
 void frmPTTTCPConnect::showEvent(QShowEvent *event)
@@ -115,17 +113,13 @@ void frmPTTTCPConnect::keyPressEvent(QKeyEvent *event)
 
 void frmPTTTCPConnect::cmdOK_Click()
 {
-    m_state.RetryConnect = true;
-    m_state.TCPHost = trimSpaces(m_ui->txtIP_0->text());
-    m_state.TCPPort = trimSpaces(m_ui->txtIP_1->text());
-    m_mainHost.setText(m_state.TCPHost);
-    m_mainPort.setText(m_state.TCPPort);
+    m_host = trimSpaces(m_ui->txtIP_0->text());
+    m_port = trimSpaces(m_ui->txtIP_1->text());
     accept();
 }
 
 void frmPTTTCPConnect::cmdCancel_Click()
 {
-    m_state.RetryConnect = false;
     reject();
 }
 

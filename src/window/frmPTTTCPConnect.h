@@ -8,27 +8,28 @@
 
 #include <memory>
 
-struct GorvikState;
 class BusyPointer;
-class QLineEdit;
 
 namespace Ui {
 class frmPTTTCPConnect;
 }
 
 // The connection-failure dialog: shows the address that did not answer and lets the
-// operator correct it and retry (OK) or give up (Cancel, Escape, the close box).
+// operator correct it and retry (OK) or give up (Cancel, Escape, the close box). Its
+// result is the answer; after OK, host() and port() hold the address to try.
 class frmPTTTCPConnect : public QDialog
 {
     Q_OBJECT
 
 public:
-    // mainHost, mainPort: the main window's address boxes, which OK updates.
-    frmPTTTCPConnect(GorvikState &state, BusyPointer &pointer, QLineEdit &mainHost,
-                     QLineEdit &mainPort, QWidget *transientFor = nullptr);
+    frmPTTTCPConnect(const QString &host, const QString &port, BusyPointer &pointer,
+                     QWidget *transientFor = nullptr);
     ~frmPTTTCPConnect() override;
 
     Ui::frmPTTTCPConnect &form() { return *m_ui; }
+    // The address as OK confirmed it, trimmed.
+    QString host() const { return m_host; }
+    QString port() const { return m_port; }
     // How much the form grew for the desktop's font; 1 when it fits as drawn.
     double formScale() const { return m_formScale; }
 
@@ -50,10 +51,9 @@ private:
     QMargins expectedFrameMargins() const;
 
     std::unique_ptr<Ui::frmPTTTCPConnect> m_ui;
-    GorvikState &m_state;
+    QString m_host;
+    QString m_port;
     BusyPointer &m_pointer;
-    QLineEdit &m_mainHost;
-    QLineEdit &m_mainPort;
     QWidget *m_transientFor;
     double m_formScale = 1.0;
     bool m_centreWhenExposed = false;

@@ -25,13 +25,13 @@ private slots:
 void tst_FootswitchSettings::defaultsAreTodaysWiring()
 {
     FootswitchSettings settings;
-    settings.txTimeoutSeconds = 99;
+    settings.txTimeout = std::chrono::seconds(99);
     QString error;
     QVERIFY(parseFootswitchSettings(FootswitchSettingTexts(), settings, error));
     QCOMPARE(settings.wiring.input, InputLine::Dsr);
     QCOMPARE(settings.wiring.source, SourceLine::Dtr);
     QCOMPARE(settings.wiring.activeLow, false);
-    QCOMPARE(settings.txTimeoutSeconds, 0);
+    QCOMPARE(settings.txTimeout.count(), 0);
     QVERIFY(error.isEmpty());
 }
 
@@ -61,7 +61,7 @@ void tst_FootswitchSettings::knownValues()
     QTEST(settings.wiring.input, "input");
     QTEST(settings.wiring.source, "source");
     QTEST(settings.wiring.activeLow, "activeLow");
-    QTEST(settings.txTimeoutSeconds, "seconds");
+    QTEST(int(settings.txTimeout.count()), "seconds");
 }
 
 void tst_FootswitchSettings::unknownValuesNameTheKey_data()
@@ -96,12 +96,12 @@ void tst_FootswitchSettings::unknownValuesNameTheKey()
     QFETCH(FootswitchSettingTexts, texts);
     QFETCH(QString, message);
     FootswitchSettings settings;
-    settings.txTimeoutSeconds = 7;
+    settings.txTimeout = std::chrono::seconds(7);
     QString error;
     QVERIFY(!parseFootswitchSettings(texts, settings, error));
     QCOMPARE(error, message + QStringLiteral("\nNothing was opened."));
     // Nothing half-taken.
-    QCOMPARE(settings.txTimeoutSeconds, 7);
+    QCOMPARE(settings.txTimeout.count(), 7);
 }
 
 void tst_FootswitchSettings::everyRefusedKeyIsNamed()

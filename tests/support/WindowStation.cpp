@@ -6,6 +6,7 @@
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
 
+#include "footswitch/Footswitch.h"
 #include "ui_frmPTTTCPConnect.h"
 #include "window/frmPTTTCPConnect.h"
 
@@ -51,9 +52,10 @@ QString WindowStation::stored(const QString &key) const
 
 bool ticksPass(frmGORVIK &window, int count)
 {
-    if (!window.tmrPTT().isActive())
+    QTimer &poll = window.footswitch().pollTimer();
+    if (!poll.isActive())
         return false;
-    QSignalSpy ticks(&window.tmrPTT(), &QTimer::timeout);
+    QSignalSpy ticks(&poll, &QTimer::timeout);
     return QTest::qWaitFor([&] { return ticks.size() >= count; }, 10000);
 }
 

@@ -32,7 +32,6 @@ public:
     void load();
 
     Ui::frmGORVIK &ui() const { return window->form(); }
-    GorvikState &state() const { return window->state(); }
 
     // A stored value as a fresh start reads it, from a copy in a folder of its own.
     QString stored(const QString &key) const;

@@ -6,7 +6,7 @@
 #include "StandInViewers.h"
 #include "TestEnvironment.h"
 #include "core/SettingsStore.h"
-#include "placement/Help.h"
+#include "help/Help.h"
 #include "ui_frmGORVIK.h"
 #include "window/QtMessageBoxes.h"
 #include "window/frmGORVIK.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
-#include "placement/WineRegistry.h"
+#include "help/WineRegistry.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "ScopedEnvironment.h"
 #include "TestEnvironment.h"
 #include "core/SettingsStore.h"
-#include "placement/CorvaneSettings.h"
-#include "placement/HelpPath.h"
-#include "placement/WinePath.h"
+#include "help/CorvaneSettings.h"
+#include "help/HelpPath.h"
+#include "help/WinePath.h"
 
 #include <QDir>
 #include <QFile>
