@@ -27,6 +27,9 @@ public:
     LinkMode link() const { return m_link; }
     // The TCP link is connected.
     bool isConnected() const { return m_tcp.isConnected(); }
+    // The rig server's address as last handed over.
+    QString host() const { return m_host; }
+    QString port() const { return m_port; }
 
     // Keys (true) or unkeys the rig on the chosen link; the state follows once the rig was
     // told. On a link error nothing changes and error says why.

@@ -22,6 +22,8 @@ constexpr auto SettlePause = 280ms;
 TcpConnector::TcpConnector(TcpLink &link, QObject *parent) : QObject(parent), m_link(link)
 {
     m_timer.setSingleShot(true);
+    // The operator was promised a whole second, not one that a coarse timer trims.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         switch (m_phase) {
         case Phase::Closing:

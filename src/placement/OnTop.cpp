@@ -3,7 +3,6 @@
 
 #include "OnTop.h"
 
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QWidget>

@@ -44,6 +44,9 @@ public:
     // The load got past the instance test: this copy is the one that runs.
     bool isLoaded() const { return m_loaded; }
 
+    // The enables, the port indicator and the status line, from what the window mirrors.
+    void refreshStatus();
+
     Ui::frmGORVIK &form() { return *m_ui; }
     // Two-element control arrays, indexed as on the form.
     const std::array<QLineEdit *, 2> &txtMacro() const { return m_txtMacro; }
@@ -52,6 +55,8 @@ public:
     Footswitch &footswitch() { return *m_footswitch; }
     // How much the form grew for the desktop's font; 1 when it fits as drawn.
     double formScale() const { return m_formScale; }
+    // The port number as the status line shows it at its next refresh.
+    qint16 comPortNumber() const { return m_comPortNum; }
 
     // For tests: where the boxes go.
     void setMessageBoxes(MessageBoxes *boxes);
@@ -85,8 +90,6 @@ private:
     void saveSettings();
     double dotsPerInch(Qt::Orientation orientation) const;
 
-    // The enables, the port indicator and the status line, from what the window mirrors.
-    void refreshStatus();
     // What the subsystems report, shown without setting off a handler.
     void showPtt(bool keyed);
     void showLink(LinkMode link);

@@ -42,7 +42,7 @@ void tst_StoredSettings::firstStart()
     SettingsStore store(env.configFolder());
     const StoredSettings s = readStoredSettings(store);
     QCOMPARE(s.ComPortNum, 1);
-    QCOMPARE(s.LinkMode, 0);
+    QCOMPARE(s.Link, LinkMode::Automation);
     QCOMPARE(s.TCPPort, "9200");
     QCOMPARE(s.TCPHost, "127.0.0.1");
     QCOMPARE(s.AutoOpen, 0);
@@ -121,7 +121,7 @@ void tst_StoredSettings::numbers()
     QFETCH(QByteArray, setup);
     const StoredSettings s = load(setup);
     QTEST(int(s.ComPortNum), "comPort");
-    QTEST(int(s.LinkMode), "link");
+    QTEST(int(s.Link), "link");
     QTEST(int(s.AutoOpen), "autoOpen");
     QTEST(s.AutoPtt, "autoPtt");
     QTEST(s.StaysOnTop, "onTop");
@@ -134,7 +134,7 @@ void tst_StoredSettings::emptyTextsStayEmpty()
     const StoredSettings s = load("COMPORT=\nLINK=\nTCPPORT=\nTCPIP=\nAUTO=\nMACRORX=\nMACROTX=\n"
                                   "AUTOPTT=\nONTOP=\nTOP=\nLEFT=\n");
     QCOMPARE(s.ComPortNum, 0);
-    QCOMPARE(s.LinkMode, 0);
+    QCOMPARE(s.Link, LinkMode::Automation);
     QCOMPARE(s.TCPPort, "");
     QCOMPARE(s.TCPHost, "");
     QCOMPARE(s.AutoOpen, 0);
@@ -216,7 +216,7 @@ void tst_StoredSettings::roundTrip()
     SettingsStore store(env.configFolder());
     const StoredSettings s = readStoredSettings(store);
     QCOMPARE(s.ComPortNum, 3);
-    QCOMPARE(s.LinkMode, 1);
+    QCOMPARE(s.Link, LinkMode::Tcp);
     QCOMPARE(s.TCPPort, "4532");
     QCOMPARE(s.TCPHost, "rig.local");
     QCOMPARE(s.AutoOpen, 1);

@@ -12,6 +12,9 @@
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
+#include "footswitch/Footswitch.h"
+#include "keying/Keyer.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QElapsedTimer>
@@ -104,19 +107,19 @@ void tst_AutomationFaults::serviceAbsentAtStart()
     QCOMPARE(answerer.seen.size(), 0);
 
     station.ui().cmdPTT->click();
-    QCOMPARE(answerer.seen.size(), 1);
+    QTRY_COMPARE(answerer.seen.size(), 1);
     const ModalAnswerer::Seen box = answerer.seen.first();
     QCOMPARE(box.className, "QMessageBox");
     QCOMPARE(box.title, "Gorvik");
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.text, "The rig-control automation service (net.corvane.Varnex) is not running.");
-    QVERIFY(!station.state().PTTState);
+    QVERIFY(!station.window->keyer().isKeyed());
     QCOMPARE(station.pttIndicator(), buttonFace());
 
     // Started later, it is found by the next press.
     QVERIFY(m_rigsim.start());
     station.ui().cmdPTT->click();
-    QVERIFY(station.state().PTTState);
+    QVERIFY(station.window->keyer().isKeyed());
     QVERIFY(m_rigsim.waitForCommand(Keyed));
     QCOMPARE(answerer.seen.size(), 1);
 }
@@ -141,7 +144,7 @@ void tst_AutomationFaults::serviceDiesAndComesBack()
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
     station.ui().cmdPTT->click();
     QVERIFY(m_rigsim.waitForCommand(Keyed));
-    QVERIFY(station.state().PTTState);
+    QVERIFY(station.window->keyer().isKeyed());
 
     if (killed) {
         const qint64 pid = serviceOwnerPid();
@@ -153,18 +156,18 @@ void tst_AutomationFaults::serviceDiesAndComesBack()
     }
 
     station.ui().cmdPTT->click();
-    QCOMPARE(answerer.seen.size(), 1);
+    QTRY_COMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().title, "Gorvik");
     QCOMPARE(answerer.seen.first().icon, QMessageBox::Critical);
     QVERIFY2(answerer.seen.first().text.contains(AutomationLink::ServiceName),
              qPrintable(answerer.seen.first().text));
-    QVERIFY(station.state().PTTState);
+    QVERIFY(station.window->keyer().isKeyed());
     QCOMPARE(station.pttIndicator(), QColor(Qt::red));
 
     QVERIFY(m_rigsim.start());
     station.ui().cmdPTT->click();
     QVERIFY(m_rigsim.waitForCommand(Released));
-    QVERIFY(!station.state().PTTState);
+    QVERIFY(!station.window->keyer().isKeyed());
     QCOMPARE(station.pttIndicator(), buttonFace());
     station.ui().cmdPTT->click();
     QVERIFY(m_rigsim.waitForCommandCount(2));
@@ -220,11 +223,11 @@ void tst_AutomationFaults::hungService()
         QVERIFY2(took < ActionBoundMs, qPrintable(QString::number(took)));
         QVERIFY2(queuedCallRanAt < ActionBoundMs, qPrintable(QString::number(queuedCallRanAt)));
         // The link change to TCP sends nothing: nothing there is connected.
-        if (station.state().LinkMode == LINK_OLE) {
+        if (station.window->keyer().link() == LinkMode::Automation) {
             QCOMPARE(boxes.criticals.size(), boxesBefore + 1);
             QVERIFY(!boxes.criticals.last().isEmpty());
         }
-        QVERIFY(!station.state().PTTState);
+        QVERIFY(!station.window->keyer().isKeyed());
     }
     QCOMPARE(station.pttIndicator(), buttonFace());
     QCOMPARE(boxes.criticals.size(), 3);

@@ -12,6 +12,9 @@
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
+#include "footswitch/Footswitch.h"
+#include "keying/Keyer.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
@@ -226,7 +229,7 @@ void tst_BadInput::badTextInEveryBox()
     // the box that OPEN gives.
     if (boxName == QLatin1String("txtComPort") || boxName == QLatin1String("txtPort")) {
         station->ui().chkOpen->click();
-        QCOMPARE(station->boxes.criticals.size(), 1);
+        QTRY_COMPARE(station->boxes.criticals.size(), 1);
         // A long port text is quoted by its beginning only, so the box fits the screen.
         const QString quoted = typed.size() > 40 ? typed.left(40) + QChar(0x2026) : typed;
         const QString expected =
@@ -237,7 +240,7 @@ void tst_BadInput::badTextInEveryBox()
                  qPrintable(station->boxes.criticals.first().left(200)));
         QVERIFY(!station->ui().chkOpen->isChecked());
         QVERIFY(!station->ui().chkAuto->isChecked());
-        QVERIFY(!station->window->tmrPTT().isActive());
+        QVERIFY(!station->window->footswitch().pollTimer().isActive());
         station->boxes.criticals.clear();
     }
 
@@ -249,15 +252,17 @@ void tst_BadInput::badTextInEveryBox()
     const QString rx = boxName == QLatin1String("txtMacro_0") ? saved : QStringLiteral("RX;");
     for (int press = 0; press < 2; ++press) {
         settleRigsim();
-        const bool before = station->state().PTTState;
+        const bool before = station->window->keyer().isKeyed();
         const qsizetype boxesBefore = station->boxes.criticals.size();
         station->ui().cmdPTT->click();
+        // A box opens once the press has been handled.
+        QCoreApplication::processEvents();
         if (station->boxes.criticals.size() == boxesBefore) {
-            QCOMPARE(station->state().PTTState, !before);
+            QCOMPARE(station->window->keyer().isKeyed(), !before);
             const QString command = nextSentCommand();
             QVERIFY2(command == sentCommand(before ? rx : tx), qPrintable(command.left(200)));
         } else {
-            QCOMPARE(station->state().PTTState, before);
+            QCOMPARE(station->window->keyer().isKeyed(), before);
             QVERIFY(!station->boxes.criticals.constLast().isEmpty());
         }
     }
@@ -311,7 +316,7 @@ void tst_BadInput::badCommandTextsOverTcp()
     station.window->txtMacro()[1]->setText(text);
     station.window->txtMacro()[0]->setText(text + QStringLiteral("|rx"));
     QString message;
-    QVERIFY2(station.window->connector().connect(message), qPrintable(message));
+    QVERIFY2(openTcpLink(*station.window, &message), qPrintable(message));
     QTRY_VERIFY(server.hasPendingConnections());
     QTcpSocket *rig = server.nextPendingConnection();
 
@@ -322,7 +327,7 @@ void tst_BadInput::badCommandTextsOverTcp()
     QTRY_VERIFY_WITH_TIMEOUT((received += rig->readAll()).size() >= expected.size(), 20000);
     QVERIFY(received == expected);
     QVERIFY(station.boxes.criticals.isEmpty());
-    QVERIFY(!station.state().PTTState);
+    QVERIFY(!station.window->keyer().isKeyed());
 }
 
 // The box still says what is wrong, and the operator can reach its button, even when the
@@ -338,7 +343,7 @@ void tst_BadInput::boxForAHugePortTextFitsTheScreen()
     ModalAnswerer answerer;
     window.form().chkOpen->click();
 
-    QCOMPARE(answerer.seen.size(), 1);
+    QTRY_COMPARE(answerer.seen.size(), 1);
     const ModalAnswerer::Seen box = answerer.seen.first();
     QCOMPARE(box.title, "Gorvik");
     QCOMPARE(box.icon, QMessageBox::Critical);

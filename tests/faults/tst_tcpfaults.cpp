@@ -10,6 +10,9 @@
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
+#include "footswitch/Footswitch.h"
+#include "keying/Keyer.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -41,14 +44,7 @@ public:
     {
     }
 
-    bool connect(QString *message = nullptr)
-    {
-        QString text;
-        const bool connected = window->connector().connect(text);
-        if (message)
-            *message = text;
-        return connected;
-    }
+    bool connect(QString *message = nullptr) { return openTcpLink(*window, message); }
 };
 
 QString tcpError(quint16 port)
@@ -100,7 +96,7 @@ void tst_TcpFaults::openAgainstAFailingServer()
     ModalAnswerer answerer;
     station.ui().chkOpen->click();
 
-    QCOMPARE(station.boxes.criticals.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(station.boxes.criticals.size(), 1, 30000);
     const QString box = station.boxes.criticals.first();
     // Either the connection failed, or it was gone before the footswitch port was tried.
     if (!answerer.seen.isEmpty()) {
@@ -113,14 +109,14 @@ void tst_TcpFaults::openAgainstAFailingServer()
     }
     QVERIFY(!station.ui().chkOpen->isChecked());
     QVERIFY(!station.ui().chkAuto->isChecked());
-    QVERIFY(!station.window->tmrPTT().isActive());
-    QTRY_VERIFY(!station.state().TCPConnected);
+    QVERIFY(!station.window->footswitch().pollTimer().isActive());
+    QTRY_VERIFY(!station.window->keyer().isConnected());
     QCOMPARE(station.ui().lblConnect->text(), "TCP Disconnected - PORT1: CLOSED");
     QVERIFY(station.ui().txtPort->isEnabled());
 
     // Without a link the PTT button has nothing to key, and says nothing.
     station.ui().cmdPTT->click();
-    QVERIFY(!station.state().PTTState);
+    QVERIFY(!station.window->keyer().isKeyed());
     QCOMPARE(station.boxes.criticals.size(), 1);
     QVERIFY(station.window->isVisible());
 }
@@ -134,25 +130,24 @@ void tst_TcpFaults::serverResetsWhileKeyed()
     QVERIFY2(peer.start(&error), qPrintable(error));
     Station station(peer.port());
     QVERIFY(station.connect());
-    QVERIFY(station.state().TCPConnected);
+    QVERIFY(station.window->keyer().isConnected());
 
     station.ui().cmdPTT->click();
-    QVERIFY(station.state().PTTState);
+    QVERIFY(station.window->keyer().isKeyed());
     QTRY_COMPARE(peer.connectionsDone(), 1);
     QCOMPARE(peer.received(), QByteArray("TX;"));
 
     // Commands sent before the reset has been noticed go nowhere, harmlessly.
     for (int i = 0; i < 100; ++i) {
         QString sendError;
-        if (!station.window->dispatch().sendMacro(QStringLiteral("TX;"), sendError))
+        if (!station.window->keyer().setPtt(true, sendError))
             QVERIFY(!sendError.isEmpty());
     }
-    QTRY_VERIFY(!station.state().TCPConnected);
+    QTRY_VERIFY(!station.window->keyer().isConnected());
     QVERIFY(station.boxes.criticals.isEmpty());
-    station.window->refreshStatus();
     QCOMPARE(station.ui().lblConnect->text(), "TCP Disconnected - PORT1: CLOSED");
     // The program still counts the rig as keyed: nothing told it otherwise.
-    QVERIFY(station.state().PTTState);
+    QVERIFY(station.window->keyer().isKeyed());
 
     QTcpServer healthy;
     QVERIFY(healthy.listen(QHostAddress::LocalHost, 0));
@@ -161,7 +156,7 @@ void tst_TcpFaults::serverResetsWhileKeyed()
     QTRY_VERIFY(healthy.hasPendingConnections());
     QTcpSocket *rig = healthy.nextPendingConnection();
     station.ui().cmdPTT->click();
-    QVERIFY(!station.state().PTTState);
+    QVERIFY(!station.window->keyer().isKeyed());
     QByteArray received;
     QTRY_COMPARE((received += rig->readAll()), QByteArray("RX;"));
     QVERIFY(station.boxes.criticals.isEmpty());
@@ -180,7 +175,8 @@ void tst_TcpFaults::floodingServerLeavesMemoryFlat()
     QVERIFY(station.connect());
     // The server closes once it has sent everything; the program sees the end only
     // after it has taken in every byte.
-    QTRY_VERIFY_WITH_TIMEOUT(peer.connectionsDone() == 1 && !station.state().TCPConnected, 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(peer.connectionsDone() == 1 && !station.window->keyer().isConnected(),
+                             90000);
     const qint64 peak = peakReset ? ProcessMemory::peakResidentKiB() : ProcessMemory::residentKiB();
     QCOMPARE(peer.bytesSent(), 200 * MiB);
     QVERIFY2(
@@ -232,7 +228,7 @@ void tst_TcpFaults::serverThatNeverReads()
                                        "%3 bytes")
                             .arg(before)
                             .arg(peak)
-                            .arg(station.window->commandLink().socket().bytesToWrite())));
+                            .arg(station.window->keyer().tcpLink().socket().bytesToWrite())));
     QVERIFY(station.window->isVisible());
     QCOMPARE(peer.connectionsAccepted(), 1);
 }

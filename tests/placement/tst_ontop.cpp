@@ -8,7 +8,6 @@
 #include "WindowStation.h"
 #include "X11Probe.h"
 #include "core/BusyPointer.h"
-#include "core/GorvikState.h"
 #include "core/Twips.h"
 #include "ui_frmGORVIK.h"
 #include "ui_frmPTTTCPConnect.h"
@@ -16,7 +15,6 @@
 #include "window/frmPTTTCPConnect.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -322,13 +320,9 @@ void tst_OnTop::connectDialogFrameIsCentred()
         waitFor([&] { return !station.window->windowHandle()->frameMargins().isNull(); });
         QVERIFY(!station.window->windowHandle()->frameMargins().isNull());
     }
-    GorvikState state;
-    state.TCPHost = QStringLiteral("127.0.0.1");
-    state.TCPPort = QStringLiteral("9200");
     BusyPointer pointer;
-    QLineEdit host;
-    QLineEdit port;
-    frmPTTTCPConnect dialog(state, pointer, host, port, station.window.get());
+    frmPTTTCPConnect dialog(QStringLiteral("127.0.0.1"), QStringLiteral("9200"), pointer,
+                            station.window.get());
     dialog.show();
     const Window id = dialog.windowHandle()->winId();
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();

@@ -7,6 +7,7 @@
 #include "core/StoredSettings.h"
 
 #include "footswitch/Footswitch.h"
+#include "keying/Keyer.h"
 #include "ui_frmPTTTCPConnect.h"
 #include "window/frmPTTTCPConnect.h"
 
@@ -57,6 +58,17 @@ bool ticksPass(frmGORVIK &window, int count)
         return false;
     QSignalSpy ticks(&poll, &QTimer::timeout);
     return QTest::qWaitFor([&] { return ticks.size() >= count; }, 10000);
+}
+
+bool openTcpLink(frmGORVIK &window, QString *error)
+{
+    QSignalSpy opened(&window.keyer(), &Keyer::linkOpened);
+    window.keyer().openLink();
+    if (!QTest::qWaitFor([&] { return !opened.isEmpty(); }, 60000))
+        return false;
+    if (error)
+        *error = opened.first().at(1).toString();
+    return opened.first().at(0).toBool();
 }
 
 void cancelDialogs(QObject *owner)

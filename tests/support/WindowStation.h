@@ -55,5 +55,9 @@ private:
 // Lets count ticks of the poll go by; false when the poll does not run.
 bool ticksPass(frmGORVIK &window, int count);
 
+// Opens the window's TCP link as OPEN would, and waits for the outcome: false, with the
+// operator's message, when it did not come up.
+bool openTcpLink(frmGORVIK &window, QString *error = nullptr);
+
 // Cancels every connection dialog that opens while owner lives.
 void cancelDialogs(QObject *owner);

@@ -7,6 +7,9 @@
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
+#include "footswitch/Footswitch.h"
+#include "keying/Keyer.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QRandomGenerator>
@@ -57,13 +60,13 @@ QString disagreement(KeyingStation &s, RigsimProcess &rigsim)
 {
     const RigView rig = RigView::of(rigsim.commands());
     const bool shown = s.indicatorKeyed();
-    const bool onTcp = s.state().LinkMode == LINK_TCP;
+    const bool onTcp = s.window->keyer().link() == LinkMode::Tcp;
     const bool here = onTcp ? rig.tcpKeyed : rig.automationKeyed;
     const bool there = onTcp ? rig.automationKeyed : rig.tcpKeyed;
     QStringList problems;
-    if (shown != s.state().PTTState)
+    if (shown != s.window->keyer().isKeyed())
         problems << QStringLiteral("the indicator differs from the PTT state");
-    if (!s.window->optTRX()[s.state().LinkMode]->isChecked())
+    if (!s.window->optTRX()[int(s.window->keyer().link())]->isChecked())
         problems << QStringLiteral("the link in use is not the one selected");
     if (here != shown)
         problems << QStringLiteral("the rig on the link in use differs from the indicator");
@@ -191,7 +194,7 @@ void tst_Invariant::rigFollowsTheIndicator()
     QString problem = waitForAgreement(s, m_rigsim);
     QVERIFY2(problem.isEmpty(), qPrintable(report(problem)));
     for (int step = 0; step < count; ++step) {
-        const bool keyed = s.state().PTTState;
+        const bool keyed = s.window->keyer().isKeyed();
         taken << take(s, pick(random));
         if (keyed)
             ++whileKeyed[taken.last()];
@@ -201,7 +204,7 @@ void tst_Invariant::rigFollowsTheIndicator()
         QVERIFY2(problem.isEmpty(), qPrintable(report(problem)));
     }
 
-    if (s.state().PTTState)
+    if (s.window->keyer().isKeyed())
         ++whileKeyed[QStringLiteral("exit")];
     QStringList tally;
     for (auto it = whileKeyed.cbegin(); it != whileKeyed.cend(); ++it)

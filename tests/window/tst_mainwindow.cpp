@@ -10,6 +10,8 @@
 #include "core/Colours.h"
 #include "core/InstanceLock.h"
 #include "core/SettingsStore.h"
+#include "footswitch/Footswitch.h"
+#include "keying/Keyer.h"
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
@@ -224,8 +226,8 @@ void tst_MainWindow::window()
     QVERIFY(f.ui().chkOnTop->isCheckable());
     QCOMPARE(f.ui().lblConnect->frameShape(), QFrame::Box);
     QCOMPARE(fillOf(f.ui().lblConnect), QColor(0xE0, 0xE0, 0xE0));
-    QCOMPARE(w.tmrPTT().interval(), 100);
-    QVERIFY(!w.tmrPTT().isActive());
+    QCOMPARE(w.footswitch().pollTimer().interval(), 100);
+    QVERIFY(!w.footswitch().pollTimer().isActive());
     for (QLineEdit *box : w.findChildren<QLineEdit *>())
         QVERIFY(box->maxLength() > 1000000);
 }
@@ -248,10 +250,9 @@ void tst_MainWindow::firstStart()
     QCOMPARE(f.ui().lblConnect->text(), "OLE Link - PORT1: CLOSED");
     QCOMPARE(fillOf(f.ui().shaComPort), buttonFace());
     QCOMPARE(fillOf(f.ui().shaPTT), buttonFace());
-    QVERIFY(!f.state().Loading);
-    QCOMPARE(f.state().ComPortNum, 1);
-    QCOMPARE(f.state().TCPHost, "127.0.0.1");
-    QCOMPARE(f.state().TCPPort, "9200");
+    QCOMPARE(f.window->comPortNumber(), 1);
+    QCOMPARE(f.window->keyer().host(), "127.0.0.1");
+    QCOMPARE(f.window->keyer().port(), "9200");
     QVERIFY(!f.ui().txtIP->isEnabled());
     QVERIFY(f.boxes.criticals.isEmpty());
     // Nothing is written before the window closes.
@@ -307,9 +308,11 @@ void tst_MainWindow::loadedValues()
     QTEST(f.ui().chkAuto->isChecked(), "autoChecked");
     QTEST(f.ui().chkAUTOPTT->isChecked(), "autoPtt");
     QTEST(f.ui().txtIP->text(), "ip");
-    QTEST(f.state().TCPHost, "ip");
+    QTEST(f.window->keyer().host(), "ip");
     QTEST(f.window->txtMacro()[0]->text(), "rx");
     QTEST(f.ui().lblConnect->text(), "status");
+    // Boxes open once the step that raised them has ended.
+    QCoreApplication::processEvents();
     QCOMPARE(f.boxes.criticals.size(), setup.startsWith("AUTO=0.6") ? 1 : 0);
 }
 
@@ -410,9 +413,9 @@ void tst_MainWindow::enterPressesPtt()
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
     m_rigsim.takeCommands();
     QTest::keyClick(f.ui().txtMacro_0, Qt::Key_Return);
-    QVERIFY(f.state().PTTState);
+    QVERIFY(f.window->keyer().isKeyed());
     QTest::keyClick(f.ui().chkOpen, Qt::Key_Enter);
-    QVERIFY(!f.state().PTTState);
+    QVERIFY(!f.window->keyer().isKeyed());
     // A focused command button takes Enter for itself.
     f.ui().cmdExit->setFocus();
     QTest::keyClick(f.ui().cmdExit, Qt::Key_Return);
@@ -428,8 +431,8 @@ void tst_MainWindow::pttButtonWithoutTcpConnection()
     const QString status = f.ui().lblConnect->text();
     f.ui().lblConnect->setText(QStringLiteral("unchanged"));
     f.ui().cmdPTT->click();
-    QVERIFY(!f.state().PTTState);
-    QVERIFY(!f.state().ManualPTT);
+    QVERIFY(!f.window->keyer().isKeyed());
+    QVERIFY(!f.window->footswitch().isOverridden());
     QCOMPARE(fillOf(f.ui().shaPTT), buttonFace());
     QCOMPARE(fillOf(f.ui().shaComPort), buttonFace());
     QCOMPARE(f.ui().lblConnect->text(), "unchanged");
@@ -444,13 +447,13 @@ void tst_MainWindow::pttButtonKeysThroughAutomation()
     m_rigsim.takeCommands();
 
     f.ui().cmdPTT->click();
-    QVERIFY(f.state().PTTState);
-    QVERIFY(f.state().ManualPTT);
+    QVERIFY(f.window->keyer().isKeyed());
+    QVERIFY(f.window->footswitch().isOverridden());
     QCOMPARE(fillOf(f.ui().shaPTT), QColor(Qt::red));
     // The port is closed: its indicator stays as it was.
     QCOMPARE(fillOf(f.ui().shaComPort), buttonFace());
     f.ui().cmdPTT->click();
-    QVERIFY(!f.state().PTTState);
+    QVERIFY(!f.window->keyer().isKeyed());
     QCOMPARE(fillOf(f.ui().shaPTT), buttonFace());
 
     f.ui().chkAUTOPTT->setChecked(true);
@@ -466,21 +469,28 @@ void tst_MainWindow::pttButtonKeysThroughAutomation()
 void tst_MainWindow::linkChangeSendsReceive()
 {
     QVERIFY(m_rigsim.start());
-    Fixture f("LINK=1\n");
+    Fixture f;
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
     m_rigsim.takeCommands();
-    f.state().ManualPTT = true;
-    f.state().PTTState = true;
+    // Keyed by hand: the button's override outlives the move.
+    f.ui().cmdPTT->click();
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"")));
 
-    f.ui().optTRX_0->click();
-    QCOMPARE(f.state().LinkMode, LINK_OLE);
-    QVERIFY(!f.state().PTTState);
-    QVERIFY(f.state().ManualPTT);
-    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"")));
-
-    // The TCP link without a connection only notes it; the refresh then replaces the note.
+    // Released where it was keyed first; the TCP link without a connection only notes the
+    // receive it is sent, and the refresh then replaces the note.
     f.ui().optTRX_1->click();
-    QCOMPARE(f.state().LinkMode, LINK_TCP);
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"")));
+    QCOMPARE(f.window->keyer().link(), LinkMode::Tcp);
+    QVERIFY(!f.window->keyer().isKeyed());
+    QVERIFY(f.window->footswitch().isOverridden());
+    m_rigsim.takeCommands();
+
+    // Back on the automation link, it hears receive too, so both ends agree.
+    f.ui().optTRX_0->click();
+    QCOMPARE(f.window->keyer().link(), LinkMode::Automation);
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"")));
+    f.ui().optTRX_1->click();
+    QCOMPARE(f.window->keyer().link(), LinkMode::Tcp);
     QCOMPARE(f.ui().lblConnect->text(), "TCP Disconnected - PORT1: CLOSED");
     QVERIFY(f.ui().txtIP->isEnabled());
     QVERIFY(f.boxes.criticals.isEmpty());
@@ -491,26 +501,32 @@ void tst_MainWindow::linkErrorIsShownAndStateKept()
     QVERIFY(m_rigsim.start({QStringLiteral("--fail")}));
     Fixture f;
     f.ui().cmdPTT->click();
-    QCOMPARE(f.boxes.criticals, QStringList({"rig not responding"}));
-    QVERIFY(!f.state().PTTState);
+    QTRY_COMPARE(f.boxes.criticals, QStringList({"rig not responding"}));
+    QVERIFY(!f.window->keyer().isKeyed());
     QCOMPARE(fillOf(f.ui().shaPTT), buttonFace());
 
     // Keyed on a TCP link without a connection: the release there only notes it; the
     // automation link then refuses its receive. Nothing was keyed on it, so nothing is.
     f.ui().optTRX_1->click();
-    f.state().PTTState = true;
+    QString error;
+    QVERIFY(f.window->keyer().setPtt(true, error));
     f.ui().optTRX_0->click();
-    QCOMPARE(f.boxes.criticals.size(), 2);
-    QVERIFY(!f.state().PTTState);
+    QTRY_COMPARE(f.boxes.criticals.size(), 2);
+    QVERIFY(!f.window->keyer().isKeyed());
     QCOMPARE(fillOf(f.ui().shaPTT), buttonFace());
-    QCOMPARE(f.state().LinkMode, LINK_OLE);
+    QCOMPARE(f.window->keyer().link(), LinkMode::Automation);
 
-    // Keyed on the failing automation link: the move to TCP waits until it is released.
-    f.window->dispatch().restoreState(true);
+    // Keyed on the failing automation link (the service answered the transmit, then
+    // failed): the move to TCP waits until it is released.
+    m_rigsim.stop();
+    QVERIFY(m_rigsim.start());
+    QVERIFY(f.window->keyer().setPtt(true, error));
+    m_rigsim.stop();
+    QVERIFY(m_rigsim.start({QStringLiteral("--fail")}));
     f.ui().optTRX_1->click();
-    QCOMPARE(f.boxes.criticals.size(), 3);
-    QVERIFY(f.state().PTTState);
-    QCOMPARE(f.state().LinkMode, LINK_OLE);
+    QTRY_COMPARE(f.boxes.criticals.size(), 3);
+    QVERIFY(f.window->keyer().isKeyed());
+    QCOMPARE(f.window->keyer().link(), LinkMode::Automation);
     QVERIFY(f.ui().optTRX_0->isChecked());
     QVERIFY(!f.ui().optTRX_1->isChecked());
 }
@@ -527,9 +543,10 @@ void tst_MainWindow::keyedTransmitterIsReleasedAtExit()
     QCOMPARE(f.stored("COMPORT"), "1");
 
     // A failing link does not hold the exit up.
-    m_rigsim.stop();
     Fixture g;
-    g.state().PTTState = true;
+    g.ui().cmdPTT->click();
+    QVERIFY(g.window->keyer().isKeyed());
+    m_rigsim.stop();
     g.window->close();
     QVERIFY(!g.window->isVisible());
     QCOMPARE(g.stored("COMPORT"), "1");
@@ -559,7 +576,7 @@ void tst_MainWindow::portNumberShowsAtNextRefresh()
 {
     Fixture f;
     f.ui().txtComPort->setText(QStringLiteral("-2"));
-    QCOMPARE(f.state().ComPortNum, -2);
+    QCOMPARE(f.window->comPortNumber(), -2);
     QCOMPARE(f.ui().lblConnect->text(), "OLE Link - PORT1: CLOSED");
     f.ui().chkAUTOPTT->click();
     QCOMPARE(f.ui().lblConnect->text(), "OLE Link - PORT-2: CLOSED");
@@ -591,11 +608,11 @@ void tst_MainWindow::textBoxesUpdateSharedState()
     QFETCH(QString, comPort);
     QFETCH(QString, host);
     f.ui().txtComPort->setText(comPort);
-    QTEST(int(f.state().ComPortNum), "number");
+    QTEST(int(f.window->comPortNumber()), "number");
     f.ui().txtIP->setText(host);
-    QTEST(f.state().TCPHost, "trimmedHost");
+    QTEST(f.window->keyer().host(), "trimmedHost");
     f.ui().txtPort->setText(host);
-    QTEST(f.state().TCPPort, "trimmedHost");
+    QTEST(f.window->keyer().port(), "trimmedHost");
 }
 
 void tst_MainWindow::secondInstanceStaysEmptyAndSavesNothing()
@@ -615,7 +632,6 @@ void tst_MainWindow::secondInstanceStaysEmptyAndSavesNothing()
     QVERIFY(!second.form().optTRX_0->isChecked());
     QVERIFY(!second.form().optTRX_1->isChecked());
     QCOMPARE(second.form().lblConnect->text(), "");
-    QVERIFY(!second.state().Loading);
     QCOMPARE(second.focusWidget(), second.form().optTRX_0);
     second.close();
     QCOMPARE(env.readConfigFile(QStringLiteral("GORVIK.ini")), before);

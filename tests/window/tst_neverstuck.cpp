@@ -8,6 +8,9 @@
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
+#include "footswitch/Footswitch.h"
+#include "keying/Keyer.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -127,7 +130,7 @@ void tst_NeverStuck::linkChangeWhileKeyed()
     s.ui().optTRX_1->click();
     QVERIFY(s.ui().optTRX_1->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(!RigView::of(m_rigsim.commands()).automationKeyed, WaitMs);
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.window->keyer().isKeyed());
     QVERIFY(!s.indicatorKeyed());
     QVERIFY(s.boxes.criticals.isEmpty());
 
@@ -145,7 +148,8 @@ void tst_NeverStuck::openClearedWhileKeyedOnTcp()
     KeyingStation s("LINK=1\n" + rigsimLinks(m_rigsim), 3);
     cancelDialogs(s.window.get());
     s.ui().chkOpen->click();
-    QVERIFY(s.state().TCPConnected);
+    QTRY_VERIFY_WITH_TIMEOUT(s.portOpen(), WaitMs);
+    QVERIFY(s.window->keyer().isConnected());
     s.footswitch().press();
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("tcp \"TX;\"")));
     QTRY_VERIFY(s.indicatorKeyed());
@@ -153,7 +157,7 @@ void tst_NeverStuck::openClearedWhileKeyedOnTcp()
     // With OPEN cleared the switch is off: the rig it keyed must not stay keyed.
     s.ui().chkOpen->click();
     QTRY_VERIFY_WITH_TIMEOUT(!RigView::of(m_rigsim.commands()).tcpKeyed, WaitMs);
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.window->keyer().isKeyed());
     QVERIFY(!s.indicatorKeyed());
     s.footswitch().release();
     s.window->close();
@@ -175,15 +179,16 @@ void tst_NeverStuck::hangUp()
 
     s.footswitch().hangUp();
     QTRY_VERIFY_WITH_TIMEOUT(!s.ui().chkOpen->isChecked(), WaitMs);
-    QCOMPARE(s.boxes.criticals,
-             QStringList(QStringLiteral("COM3: %1 went away (unplugged?) \u2014 the footswitch is "
-                                        "off. Press OPEN when it is back.")
-                             .arg(s.footswitch().devicePath())));
+    QTRY_COMPARE(
+        s.boxes.criticals,
+        QStringList(QStringLiteral("COM3: %1 went away (unplugged?) \u2014 the footswitch is "
+                                   "off. Press OPEN when it is back.")
+                        .arg(s.footswitch().devicePath())));
     QVERIFY(!s.portOpen());
-    QVERIFY(!s.window->tmrPTT().isActive());
+    QVERIFY(!s.window->footswitch().pollTimer().isActive());
     QVERIFY(s.ui().chkAuto->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(!RigView::of(m_rigsim.commands()).automationKeyed, WaitMs);
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.window->keyer().isKeyed());
     QVERIFY(!s.indicatorKeyed());
 
     // AUTO as the operator set it: the next start opens the port again.
@@ -203,12 +208,12 @@ void tst_NeverStuck::unusableStoredPortWithAuto()
     QCOMPARE(s.ui().txtComPort->text(), QStringLiteral("40000"));
     QVERIFY(s.ui().chkAuto->isChecked());
     QVERIFY(!s.ui().chkOpen->isChecked());
-    QVERIFY(!s.window->tmrPTT().isActive());
+    QVERIFY(!s.window->footswitch().pollTimer().isActive());
     QVERIFY(s.boxes.criticals.isEmpty());
     QVERIFY(s.footswitch().events().isEmpty());
 
     s.ui().chkOpen->click();
-    QCOMPARE(s.boxes.criticals, QStringList(QStringLiteral("\"40000\" is not a port number.")));
+    QTRY_COMPARE(s.boxes.criticals, QStringList(QStringLiteral("\"40000\" is not a port number.")));
     QVERIFY(!s.ui().chkOpen->isChecked());
     QVERIFY(s.footswitch().events().isEmpty());
 }
@@ -221,24 +226,24 @@ void tst_NeverStuck::enterKeyRepeat()
     box->setFocus();
 
     sendReturn(box, QEvent::KeyPress, false);
-    QVERIFY(s.state().PTTState);
+    QVERIFY(s.window->keyer().isKeyed());
     // Held: the keyboard repeats the key, with a release before every repeat.
     for (int repeat = 0; repeat < 15; ++repeat) {
         sendReturn(box, QEvent::KeyRelease, true);
         sendReturn(box, QEvent::KeyPress, true);
     }
     sendReturn(box, QEvent::KeyRelease, false);
-    QVERIFY(s.state().PTTState);
+    QVERIFY(s.window->keyer().isKeyed());
     QVERIFY(s.indicatorKeyed());
 
     // A fresh press toggles again; the mouse and Space on the button as ever.
     sendReturn(box, QEvent::KeyPress, false);
     sendReturn(box, QEvent::KeyRelease, false);
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.window->keyer().isKeyed());
     QTest::mouseClick(s.ui().cmdPTT, Qt::LeftButton);
-    QVERIFY(s.state().PTTState);
+    QVERIFY(s.window->keyer().isKeyed());
     QTest::keyClick(s.ui().cmdPTT, Qt::Key_Space);
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.window->keyer().isKeyed());
 
     const auto keyings = [&] {
         QStringList sent = m_rigsim.commands();

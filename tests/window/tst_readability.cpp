@@ -7,7 +7,6 @@
 #include "core/Colours.h"
 #include "core/Contrast.h"
 #include "core/FormScale.h"
-#include "core/GorvikState.h"
 #include "ui_frmGORVIK.h"
 #include "ui_frmPTTTCPConnect.h"
 #include "window/ColourFill.h"
@@ -145,16 +144,8 @@ int captionedControls(const QWidget &form)
 // The dialog as the connect shows it, for the default address.
 struct Dialog
 {
-    Dialog()
-    {
-        state.TCPHost = QStringLiteral("127.0.0.1");
-        state.TCPPort = QStringLiteral("9200");
-    }
-    GorvikState state;
     BusyPointer pointer;
-    QLineEdit mainHost;
-    QLineEdit mainPort;
-    frmPTTTCPConnect dialog{state, pointer, mainHost, mainPort};
+    frmPTTTCPConnect dialog{QStringLiteral("127.0.0.1"), QStringLiteral("9200"), pointer};
 };
 
 // Every control of the form where the .ui puts it, scaled by the factor.
@@ -272,13 +263,13 @@ void tst_Readability::asDrawnWhereTheFontFits()
 void tst_Readability::fillsAreLegible_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::addColumn<quint32>("colour");
+    QTest::addColumn<QColor>("colour");
 
-    const QList<QPair<const char *, quint32>> colours = {{"button face", Colours::ButtonFace},
-                                                         {"light grey", Colours::LightGrey},
-                                                         {"red", Colours::Red},
-                                                         {"green", Colours::Green},
-                                                         {"yellow", Colours::Yellow}};
+    const QList<QPair<const char *, QColor>> colours = {{"button face", Colours::ButtonFace},
+                                                        {"light grey", Colours::LightGrey},
+                                                        {"red", Colours::Red},
+                                                        {"green", Colours::Green},
+                                                        {"yellow", Colours::Yellow}};
     for (bool dark : {false, true}) {
         for (const auto &[name, colour] : colours)
             QTest::addRow("%s, %s theme", name, dark ? "dark" : "light") << dark << colour;
@@ -288,7 +279,7 @@ void tst_Readability::fillsAreLegible_data()
 void tst_Readability::fillsAreLegible()
 {
     QFETCH(bool, dark);
-    QFETCH(quint32, colour);
+    QFETCH(QColor, colour);
     if (dark)
         QApplication::setPalette(darkPalette());
 

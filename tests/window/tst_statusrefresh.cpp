@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "core/Colours.h"
-#include "core/GorvikState.h"
 #include "window/StatusRefresh.h"
 
 #include <QTest>
@@ -32,14 +31,14 @@ void tst_StatusRefresh::enables_data()
     QTest::addColumn<bool>("macros");
 
     // clang-format off
-    QTest::newRow("closed, OLE") << false << int(LINK_OLE) << false << true << false << true << true;
-    QTest::newRow("closed, OLE, AUTO PTT") << false << int(LINK_OLE) << true << true << false << true << false;
-    QTest::newRow("closed, TCP") << false << int(LINK_TCP) << false << true << true << false << true;
-    QTest::newRow("closed, TCP, AUTO PTT") << false << int(LINK_TCP) << true << true << true << false << true;
-    QTest::newRow("open, OLE") << true << int(LINK_OLE) << false << false << false << true << true;
-    QTest::newRow("open, OLE, AUTO PTT") << true << int(LINK_OLE) << true << false << false << true << false;
-    QTest::newRow("open, TCP") << true << int(LINK_TCP) << false << false << false << false << true;
-    QTest::newRow("open, TCP, AUTO PTT") << true << int(LINK_TCP) << true << false << false << false << true;
+    QTest::newRow("closed, OLE") << false << int(LinkMode::Automation) << false << true << false << true << true;
+    QTest::newRow("closed, OLE, AUTO PTT") << false << int(LinkMode::Automation) << true << true << false << true << false;
+    QTest::newRow("closed, TCP") << false << int(LinkMode::Tcp) << false << true << true << false << true;
+    QTest::newRow("closed, TCP, AUTO PTT") << false << int(LinkMode::Tcp) << true << true << true << false << true;
+    QTest::newRow("open, OLE") << true << int(LinkMode::Automation) << false << false << false << true << true;
+    QTest::newRow("open, OLE, AUTO PTT") << true << int(LinkMode::Automation) << true << false << false << true << false;
+    QTest::newRow("open, TCP") << true << int(LinkMode::Tcp) << false << false << false << false << true;
+    QTest::newRow("open, TCP, AUTO PTT") << true << int(LinkMode::Tcp) << true << false << false << false << true;
     // clang-format on
 }
 
@@ -51,8 +50,8 @@ void tst_StatusRefresh::enables()
 
     StatusInputs in;
     in.openChecked = open;
-    in.link = qint16(link);
-    in.tcpOptionSelected = link == LINK_TCP;
+    in.link = LinkMode(link);
+    in.tcpOptionSelected = LinkMode(link) == LinkMode::Tcp;
     in.autoPttChecked = autoPtt;
     const StatusView view = computeStatus(in);
 
@@ -63,7 +62,6 @@ void tst_StatusRefresh::enables()
     QFETCH(bool, address);
     QCOMPARE(view.txtIPEnabled, address);
     QCOMPARE(view.txtPortEnabled, address);
-    QVERIFY(view.setsLinkControls);
     QFETCH(bool, autoPttEnabled);
     QCOMPARE(view.chkAUTOPTTEnabled, autoPttEnabled);
     QFETCH(bool, macros);
@@ -79,16 +77,16 @@ void tst_StatusRefresh::statusLine_data()
     QTest::addColumn<QString>("caption");
 
     // clang-format off
-    QTest::newRow("OLE, open") << int(LINK_OLE) << false << true << 1 << "OLE Link - PORT 1: OPEN";
-    QTest::newRow("OLE, closed") << int(LINK_OLE) << false << false << 1 << "OLE Link - PORT1: CLOSED";
+    QTest::newRow("OLE, open") << int(LinkMode::Automation) << false << true << 1 << "OLE Link - PORT 1: OPEN";
+    QTest::newRow("OLE, closed") << int(LinkMode::Automation) << false << false << 1 << "OLE Link - PORT1: CLOSED";
     QTest::newRow("TCP connected, open")
-        << int(LINK_TCP) << true << true << 3 << "TCP: 127.0.0.1 Port 9200 - PORT 3: OPEN";
+        << int(LinkMode::Tcp) << true << true << 3 << "TCP: 127.0.0.1 Port 9200 - PORT 3: OPEN";
     QTest::newRow("TCP disconnected, closed")
-        << int(LINK_TCP) << false << false << 3 << "TCP Disconnected - PORT3: CLOSED";
-    QTest::newRow("negative port") << int(LINK_OLE) << false << false << -2 << "OLE Link - PORT-2: CLOSED";
+        << int(LinkMode::Tcp) << false << false << 3 << "TCP Disconnected - PORT3: CLOSED";
+    QTest::newRow("negative port") << int(LinkMode::Automation) << false << false << -2 << "OLE Link - PORT-2: CLOSED";
     QTest::newRow("OLE ignores the TCP flag")
-        << int(LINK_OLE) << true << false << 12 << "OLE Link - PORT12: CLOSED";
-    QTest::newRow("widest port") << int(LINK_OLE) << false << true << -32768
+        << int(LinkMode::Automation) << true << false << 12 << "OLE Link - PORT12: CLOSED";
+    QTest::newRow("widest port") << int(LinkMode::Automation) << false << true << -32768
                                  << "OLE Link - PORT -32768: OPEN";
     // clang-format on
 }
@@ -101,7 +99,7 @@ void tst_StatusRefresh::statusLine()
     QFETCH(int, port);
 
     StatusInputs in;
-    in.link = qint16(link);
+    in.link = LinkMode(link);
     in.linkConnected = connected;
     in.openChecked = open;
     in.portNumber = qint16(port);
@@ -115,7 +113,7 @@ void tst_StatusRefresh::portIndicator_data()
     QTest::addColumn<bool>("openChecked");
     QTest::addColumn<bool>("portOpen");
     QTest::addColumn<bool>("manual");
-    QTest::addColumn<quint32>("colour");
+    QTest::addColumn<QColor>("colour");
 
     // clang-format off
     QTest::newRow("closed") << false << false << false << Colours::ButtonFace;
