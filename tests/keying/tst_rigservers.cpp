@@ -6,6 +6,8 @@
 #include "WindowStation.h"
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
+#include "footswitch/Footswitch.h"
+#include "keying/Keyer.h"
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
@@ -109,6 +111,15 @@ public:
 
     VirtualFootswitch footswitch;
 };
+
+// OPEN: the link's connect first, then the footswitch's port.
+void openWithTheLink(Station &s)
+{
+    s.window->form().chkOpen->click();
+    QTRY_VERIFY_WITH_TIMEOUT(s.window->footswitch().isPortOpen(), WaitMs);
+    QVERIFY(s.window->keyer().isConnected());
+    QVERIFY2(s.boxes.criticals.isEmpty(), qPrintable(s.boxes.criticals.join('\n')));
+}
 
 // A second client of rigctld that asks it for the rig's PTT, as another program would.
 class RigctldQuery
@@ -249,15 +260,16 @@ void tst_RigServers::rigctldKeysAndUnkeysTheRig()
     QVERIFY(s.footswitch.isCreated());
     QCOMPARE(s.window->txtMacro()[1]->text(), tx);
     QCOMPARE(s.window->txtMacro()[0]->text(), rx);
-    s.window->form().chkOpen->click();
-    QVERIFY(s.window->state().TCPConnected);
+    openWithTheLink(s);
+    if (QTest::currentTestFailed())
+        return;
 
     for (int round = 0; round < Rounds; ++round) {
         s.footswitch.press();
-        QTRY_VERIFY_WITH_TIMEOUT(s.window->state().PTTState, WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(s.window->keyer().isKeyed(), WaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(rig.ptt(), QByteArray("1"), WaitMs);
         s.footswitch.release();
-        QTRY_VERIFY_WITH_TIMEOUT(!s.window->state().PTTState, WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.window->keyer().isKeyed(), WaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(rig.ptt(), QByteArray("0"), WaitMs);
     }
     QVERIFY2(s.boxes.criticals.isEmpty(), qPrintable(s.boxes.criticals.join('\n')));
@@ -311,8 +323,9 @@ void tst_RigServers::bridgeCarriesTheBytesExactly()
 
     Station s(port, tx, rx);
     QVERIFY(s.footswitch.isCreated());
-    s.window->form().chkOpen->click();
-    QVERIFY(s.window->state().TCPConnected);
+    openWithTheLink(s);
+    if (QTest::currentTestFailed())
+        return;
 
     for (int round = 0; round < Rounds; ++round) {
         s.footswitch.press();

@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "WindowStation.h"
+#include "keying/Keyer.h"
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
@@ -82,8 +84,11 @@ void tst_TcpBridge::commandsReachTheSerialLineByteForByte()
     {
         WindowStation station(
             QStringLiteral("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=%1\n").arg(port).toUtf8());
-        QString msg;
-        QVERIFY2(station.window->connector().connect(msg), qPrintable(msg));
+        Keyer &keyer = station.window->keyer();
+        QSignalSpy opened(&keyer, &Keyer::linkOpened);
+        keyer.openLink();
+        QTRY_COMPARE(opened.size(), 1);
+        QVERIFY2(opened.at(0).at(0).toBool(), qPrintable(opened.at(0).at(1).toString()));
 
         station.ui().cmdPTT->click();
         QCOMPARE(readLine(master, 3), QByteArray("TX;"));

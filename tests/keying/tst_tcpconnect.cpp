@@ -6,7 +6,8 @@
 #include "TestEnvironment.h"
 #include "WindowStation.h"
 #include "core/BusyPointer.h"
-#include "core/Clock.h"
+#include "footswitch/Footswitch.h"
+#include "keying/Keyer.h"
 #include "ui_frmGORVIK.h"
 #include "ui_frmPTTTCPConnect.h"
 #include "window/frmGORVIK.h"
@@ -14,7 +15,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +29,17 @@
 
 namespace {
 
+// The connect's timers are coarse: each may fire up to 5% early.
+constexpr qint64 earliest(qint64 milliseconds)
+{
+    return milliseconds * 95 / 100;
+}
+
+// The pause after the close, and the wait for the server to answer.
+constexpr qint64 PauseAfterCloseMs = 50;
+constexpr qint64 AnswerWaitMs = 1000;
+constexpr qint64 SettlePauseMs = 280;
+
 // What one connection dialog showed when it opened.
 struct DialogSeen
 {
@@ -35,6 +49,8 @@ struct DialogSeen
     QString port;
     QString focus;
     bool pointerBusy = false;
+    // Since the connect began.
+    qint64 shownAtMs = 0;
 };
 
 // Answers each connection dialog in turn with the next queued answer.
@@ -47,10 +63,13 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, &DialogAnswers::poll);
         m_timer.start(10);
+        clock.start();
     }
 
     void add(const Answer &answer) { m_answers.push_back(answer); }
     QList<DialogSeen> seen;
+    // Restarted when a connect begins.
+    QElapsedTimer clock;
 
 private:
     void poll()
@@ -66,7 +85,8 @@ private:
                            ui.txtIP_0->text(),
                            ui.txtIP_1->text(),
                            focus ? focus->objectName() : QString(),
-                           m_pointer.isBusy()};
+                           m_pointer.isBusy(),
+                           clock.elapsed()};
         const Answer answer = m_answers.front();
         m_answers.pop_front();
         answer(*dialog);
@@ -105,17 +125,27 @@ quint16 closedPort()
     return server.serverPort();
 }
 
-// Starts at a second before midnight and falls back to 0 once the wait has begun.
-class MidnightClock : public Clock
+// How a connect ended, as the keyer reported it.
+struct Report
 {
-public:
-    float secondsSinceMidnight() const override { return m_readings++ == 0 ? 86399.95f : 0.01f; }
-    void sleep(int milliseconds) override { sleeps << milliseconds; }
-    QList<int> sleeps;
-
-private:
-    mutable int m_readings = 0;
+    bool reported = false;
+    bool connected = false;
+    QString error = QStringLiteral("<no report>");
 };
+
+// Starts the connect that OPEN starts and waits for its report, dialogs and all.
+Report openLink(Keyer &keyer)
+{
+    QSignalSpy opened(&keyer, &Keyer::linkOpened);
+    keyer.openLink();
+    Report report;
+    if (!QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000))
+        return report;
+    report.reported = true;
+    report.connected = opened.at(0).at(0).toBool();
+    report.error = opened.at(0).at(1).toString();
+    return report;
+}
 
 // The window on the TCP link to the given address, its boxes recorded and its dialogs
 // answered.
@@ -128,10 +158,12 @@ public:
     {
     }
 
-    void connect(bool &err, QString &msg)
+    Keyer &keyer() const { return window->keyer(); }
+
+    Report connect()
     {
-        msg = QStringLiteral("<untouched>");
-        err = !window->connector().connect(msg);
+        answers.clock.restart();
+        return openLink(keyer());
     }
 
     DialogAnswers answers{window->pointer()};
@@ -150,9 +182,8 @@ struct Connected
             return;
         f = std::make_unique<Fixture>(QStringLiteral("127.0.0.1"),
                                       QString::number(server.serverPort()));
-        bool err;
-        QString msg;
-        f->connect(err, msg);
+        if (!f->connect().connected)
+            return;
         if (QTest::qWaitFor([this] { return server.hasPendingConnections(); }))
             peer = server.nextPendingConnection();
     }
@@ -180,7 +211,8 @@ private slots:
     void addressNotDefined();
     void portTheSocketRefuses_data();
     void portTheSocketRefuses();
-    void waitAcrossMidnightEndsAtOnce();
+    void openRefusedWhileConnecting();
+    void pttButtonFromTheConnectReport();
     void serverCloses();
     void serverResets();
     void receivedDataIsDroppedAsItComes();
@@ -199,19 +231,23 @@ void tst_TcpConnect::serverAcceptsAtOnce()
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
-    bool err;
-    QString msg;
+    QSignalSpy waiting(&f.keyer(), &Keyer::connectWaiting);
     QElapsedTimer clock;
     clock.start();
-    f.connect(err, msg);
-    // Close, one wait step and both settle pauses at least.
-    QVERIFY(clock.elapsed() >= 50 + 30 + 250 + 30);
-    QCOMPARE(err, false);
-    QCOMPARE(msg, QString());
-    QVERIFY(f.state().TCPConnected);
+    const Report report = f.connect();
+    // The close pause and the settle pause at least.
+    QVERIFY2(clock.elapsed() >= earliest(PauseAfterCloseMs + SettlePauseMs),
+             qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(report.reported);
+    QCOMPARE(report.connected, true);
+    QCOMPARE(report.error, QString());
+    QVERIFY(f.keyer().isConnected());
     QVERIFY(f.answers.seen.isEmpty());
+    // Busy while the server was awaited, the default pointer again since.
+    QCOMPARE(waiting.size(), 2);
+    QCOMPARE(waiting.at(0).at(0).toBool(), true);
+    QCOMPARE(waiting.at(1).at(0).toBool(), false);
     QVERIFY(!f.window->pointer().isBusy());
-    f.window->refreshStatus();
     QCOMPARE(f.ui().lblConnect->text(),
              QStringLiteral("TCP: 127.0.0.1 Port %1 - PORT1: CLOSED").arg(server.serverPort()));
 }
@@ -239,12 +275,13 @@ void tst_TcpConnect::nothingListeningShowsTheDialog()
         else
             d.close();
     });
-    bool err;
-    QString msg;
-    f.connect(err, msg);
+    const Report report = f.connect();
 
     QCOMPARE(f.answers.seen.size(), 1);
     const DialogSeen &seen = f.answers.seen.first();
+    // The close pause, then a second for the server.
+    QVERIFY2(seen.shownAtMs >= earliest(PauseAfterCloseMs + AnswerWaitMs),
+             qPrintable(QString::number(seen.shownAtMs)));
     QCOMPARE(seen.title, "Form1");
     QCOMPARE(seen.message, QStringLiteral("Unable to connect 127.0.0.1:%1\nMake sure of your "
                                           "settings and click OK to resume or Cancel to abort")
@@ -253,10 +290,10 @@ void tst_TcpConnect::nothingListeningShowsTheDialog()
     QCOMPARE(seen.port, QString::number(port));
     QCOMPARE(seen.focus, "cmdOK");
     QVERIFY(!seen.pointerBusy);
-    QCOMPARE(err, true);
-    QCOMPARE(msg, tcpError(QStringLiteral("127.0.0.1"), port));
-    QVERIFY(!f.state().TCPConnected);
-    QVERIFY(!f.state().RetryConnect);
+    QVERIFY(report.reported);
+    QCOMPARE(report.connected, false);
+    QCOMPARE(report.error, tcpError(QStringLiteral("127.0.0.1"), port));
+    QVERIFY(!f.keyer().isConnected());
     QVERIFY(!f.window->pointer().isBusy());
 }
 
@@ -266,12 +303,13 @@ void tst_TcpConnect::okUnchangedTriesAgain()
     Fixture f(QStringLiteral("127.0.0.1"), QString::number(port));
     f.answers.add(clickOK);
     f.answers.add(clickCancel);
-    bool err;
-    QString msg;
-    f.connect(err, msg);
+    const Report report = f.connect();
     QCOMPARE(f.answers.seen.size(), 2);
     QCOMPARE(f.answers.seen[1].message, f.answers.seen[0].message);
-    QCOMPARE(msg, tcpError(QStringLiteral("127.0.0.1"), port));
+    // The retry waits its own second for the server.
+    QVERIFY(f.answers.seen[1].shownAtMs - f.answers.seen[0].shownAtMs >=
+            earliest(PauseAfterCloseMs + AnswerWaitMs));
+    QCOMPARE(report.error, tcpError(QStringLiteral("127.0.0.1"), port));
 }
 
 void tst_TcpConnect::okWithCorrectedAddressConnects()
@@ -281,27 +319,31 @@ void tst_TcpConnect::okWithCorrectedAddressConnects()
     const QString goodPort = QString::number(server.serverPort());
     Fixture f(QStringLiteral("localhost"), QString::number(closedPort()));
     f.answers.add(typeAndOK(QStringLiteral("  127.0.0.1  "), QStringLiteral(" ") + goodPort));
-    bool err;
-    QString msg;
-    f.connect(err, msg);
-    QCOMPARE(err, false);
-    QCOMPARE(msg, QString());
-    QVERIFY(f.state().TCPConnected);
-    QCOMPARE(f.state().TCPHost, "127.0.0.1");
-    QCOMPARE(f.state().TCPPort, goodPort);
+    const Report report = f.connect();
+    QVERIFY(report.reported);
+    QCOMPARE(report.connected, true);
+    QCOMPARE(report.error, QString());
+    QVERIFY(f.keyer().isConnected());
+    QTRY_VERIFY(server.hasPendingConnections());
     QCOMPARE(f.ui().txtIP->text(), "127.0.0.1");
     QCOMPARE(f.ui().txtPort->text(), goodPort);
+    QCOMPARE(f.ui().lblConnect->text(),
+             QStringLiteral("TCP: 127.0.0.1 Port %1 - PORT1: CLOSED").arg(goodPort));
+    // The settings keep the corrected address.
+    f.window->close();
+    QCOMPARE(f.stored(QStringLiteral("TCPIP")), "127.0.0.1");
+    QCOMPARE(f.stored(QStringLiteral("TCPPORT")), goodPort);
 }
 
 void tst_TcpConnect::okWithEmptyBoxes()
 {
     Fixture f(QStringLiteral("127.0.0.1"), QString::number(closedPort()));
     f.answers.add(typeAndOK(QString(), QString()));
-    bool err;
-    QString msg;
-    f.connect(err, msg);
-    QCOMPARE(err, true);
-    QCOMPARE(msg, "TCP Port not defined");
+    const Report report = f.connect();
+    QVERIFY(report.reported);
+    QCOMPARE(report.connected, false);
+    QCOMPARE(report.error, "TCP Port not defined");
+    QCOMPARE(f.answers.seen.size(), 1);
     QCOMPARE(f.ui().txtIP->text(), "");
     QCOMPARE(f.ui().txtPort->text(), "");
     QVERIFY(!f.window->pointer().isBusy());
@@ -322,19 +364,21 @@ void tst_TcpConnect::addressNotDefined()
 {
     QFETCH(QString, host);
     QFETCH(QString, port);
-    Fixture f(QStringLiteral("127.0.0.1"), QStringLiteral("9200"));
-    f.state().TCPHost = host;
-    f.state().TCPPort = port;
-    // Neither the socket nor the flag is touched.
-    f.state().TCPConnected = true;
-    bool err;
-    QString msg;
-    f.connect(err, msg);
-    QCOMPARE(err, true);
-    QCOMPARE(msg, "TCP Port not defined");
-    QVERIFY(f.state().TCPConnected);
-    QCOMPARE(f.window->commandLink().socket().state(), QAbstractSocket::UnconnectedState);
+    Connected c;
+    QVERIFY(c.peer);
+    Fixture &f = *c.f;
+    f.ui().txtIP->setText(host);
+    f.ui().txtPort->setText(port);
+    // Neither the socket nor the connection is touched.
+    const Report report = f.connect();
+    QVERIFY(report.reported);
+    QCOMPARE(report.connected, false);
+    QCOMPARE(report.error, "TCP Port not defined");
+    QVERIFY(f.keyer().isConnected());
+    QCOMPARE(f.keyer().tcpLink().socket().state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(c.peer->state(), QAbstractSocket::ConnectedState);
     QVERIFY(f.answers.seen.isEmpty());
+    QVERIFY(!f.window->pointer().isBusy());
 }
 
 void tst_TcpConnect::portTheSocketRefuses_data()
@@ -352,29 +396,69 @@ void tst_TcpConnect::portTheSocketRefuses()
 {
     QFETCH(QString, port);
     Fixture f(QStringLiteral("127.0.0.1"), port);
-    bool err;
-    QString msg;
-    f.connect(err, msg);
-    QCOMPARE(err, true);
-    QCOMPARE(msg, QStringLiteral("TCP ERROR - HOST = 127.0.0.1 PORT = ") + port);
+    const Report report = f.connect();
+    QVERIFY(report.reported);
+    QCOMPARE(report.connected, false);
+    QCOMPARE(report.error, QStringLiteral("TCP ERROR - HOST = 127.0.0.1 PORT = ") + port);
     QVERIFY(f.answers.seen.isEmpty());
     QVERIFY(!f.window->pointer().isBusy());
 }
 
-void tst_TcpConnect::waitAcrossMidnightEndsAtOnce()
+// OPEN stays pressed while its connect runs; Cancel ends both and says why.
+void tst_TcpConnect::openRefusedWhileConnecting()
 {
-    Fixture f(QStringLiteral("127.0.0.1"), QString::number(closedPort()));
-    MidnightClock clock;
-    f.window->setClock(&clock);
+    const quint16 port = closedPort();
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(port));
+    f.ui().chkAuto->setChecked(true);
+    QSignalSpy opened(&f.keyer(), &Keyer::linkOpened);
     f.answers.add(clickCancel);
-    bool err;
-    QString msg;
-    f.connect(err, msg);
-    f.window->setClock(nullptr);
-    // The close pause, a single wait step, then the pause before the failure returns.
-    QCOMPARE(clock.sleeps, QList<int>({50, 30, 30}));
+
+    f.ui().chkOpen->click();
+    QVERIFY(f.ui().chkOpen->isChecked());
+    QVERIFY(f.window->footswitch().isOpen());
+    f.ui().chkOpen->click();
+    QVERIFY(f.ui().chkOpen->isChecked());
+    QVERIFY(f.window->footswitch().isOpen());
+    QVERIFY(opened.isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
     QCOMPARE(f.answers.seen.size(), 1);
-    QCOMPARE(err, true);
+    QTRY_COMPARE(f.boxes.criticals, QStringList({tcpError(QStringLiteral("127.0.0.1"), port)}));
+    QVERIFY(!f.ui().chkOpen->isChecked());
+    QVERIFY(!f.window->footswitch().isOpen());
+    QVERIFY(!f.ui().chkAuto->isChecked());
+    QVERIFY(!f.window->pointer().isBusy());
+}
+
+// Once the server's answer is in, the button keys, though the settle pause still runs.
+void tst_TcpConnect::pttButtonFromTheConnectReport()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
+    QSignalSpy opened(&f.keyer(), &Keyer::linkOpened);
+    bool clicked = false;
+    bool openedAtClick = true;
+    QObject context;
+    QObject::connect(&f.keyer(), &Keyer::connectedChanged, &context, [&](bool connected) {
+        if (!connected || clicked)
+            return;
+        clicked = true;
+        openedAtClick = !opened.isEmpty();
+        f.ui().cmdPTT->click();
+    });
+
+    f.keyer().openLink();
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+    QVERIFY(clicked);
+    QVERIFY(!openedAtClick);
+    QCOMPARE(opened.at(0).at(0).toBool(), true);
+    QVERIFY(f.keyer().isKeyed());
+    QTRY_VERIFY(server.hasPendingConnections());
+    QTcpSocket *peer = server.nextPendingConnection();
+    QByteArray received;
+    QTRY_COMPARE((received += peer->readAll()), QByteArray("TX;"));
+    QVERIFY(f.boxes.criticals.isEmpty());
 }
 
 void tst_TcpConnect::serverCloses()
@@ -382,13 +466,16 @@ void tst_TcpConnect::serverCloses()
     Connected c;
     QVERIFY(c.peer);
     Fixture &f = *c.f;
-    QVERIFY(f.state().TCPConnected);
+    QVERIFY(f.keyer().isConnected());
     c.peer->close();
-    QTRY_VERIFY(!f.state().TCPConnected);
-    // The socket is left as it is until the next connect.
+    QTRY_VERIFY(!f.keyer().isConnected());
+    QCOMPARE(f.ui().lblConnect->text(), "TCP Disconnected - PORT1: CLOSED");
+    // Nothing to tell, and no error either.
     QString error;
-    QVERIFY(f.window->dispatch().sendMacro(QStringLiteral("TX;"), error));
-    QCOMPARE(f.ui().lblConnect->text(), "Disconnected");
+    QVERIFY(f.keyer().setPtt(true, error));
+    QCOMPARE(f.keyer().tcpLink().socket().bytesToWrite(), 0);
+    QCOMPARE(f.ui().lblConnect->text(), "TCP Disconnected - PORT1: CLOSED");
+    QVERIFY(f.boxes.criticals.isEmpty());
 }
 
 void tst_TcpConnect::serverResets()
@@ -401,9 +488,9 @@ void tst_TcpConnect::serverResets()
     QVERIFY(::setsockopt(int(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
                          sizeof reset) == 0);
     peer->abort();
-    QTRY_VERIFY(!f.state().TCPConnected);
+    QTRY_VERIFY(!f.keyer().isConnected());
     f.ui().cmdPTT->click();
-    QVERIFY(!f.state().PTTState);
+    QVERIFY(!f.keyer().isKeyed());
     QVERIFY(f.boxes.criticals.isEmpty());
 }
 
@@ -421,11 +508,11 @@ void tst_TcpConnect::receivedDataIsDroppedAsItComes()
         if (peer->bytesToWrite() < 4 * chunk.size())
             peer->write(chunk);
         QCoreApplication::processEvents();
-        mostWaiting = qMax(mostWaiting, f.window->commandLink().socket().bytesAvailable());
+        mostWaiting = qMax(mostWaiting, f.keyer().tcpLink().socket().bytesAvailable());
     }
     QVERIFY2(mostWaiting <= 64 * 1024, qPrintable(QString::number(mostWaiting)));
-    QVERIFY(f.state().TCPConnected);
-    QVERIFY(!f.state().PTTState);
+    QVERIFY(f.keyer().isConnected());
+    QVERIFY(!f.keyer().isKeyed());
 }
 
 void tst_TcpConnect::commandTextsGoOutUnchanged()
@@ -453,8 +540,8 @@ void tst_TcpConnect::handWrittenCommandTextsGoOutWhole()
     WindowStation station(QByteArray("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=") +
                           QByteArray::number(server.serverPort()) +
                           "\nMACROTX=TX1;\nMACRORX=  RX;FA00014200000; \n");
-    QString error;
-    QVERIFY2(station.window->connector().connect(error), qPrintable(error));
+    const Report report = openLink(station.window->keyer());
+    QVERIFY2(report.connected, qPrintable(report.error));
     QTRY_VERIFY(server.hasPendingConnections());
     QTcpSocket *peer = server.nextPendingConnection();
 
@@ -467,22 +554,11 @@ void tst_TcpConnect::handWrittenCommandTextsGoOutWhole()
 
 namespace {
 
-// The dialog on its own, over a main window's two address boxes.
-GorvikState defaultAddress()
-{
-    GorvikState state;
-    state.TCPHost = QStringLiteral("127.0.0.1");
-    state.TCPPort = QStringLiteral("9200");
-    return state;
-}
-
+// The dialog on its own, for the address that did not answer.
 struct DialogFixture
 {
-    GorvikState state = defaultAddress();
     BusyPointer pointer;
-    QLineEdit mainHost;
-    QLineEdit mainPort;
-    frmPTTTCPConnect dialog{state, pointer, mainHost, mainPort};
+    frmPTTTCPConnect dialog{QStringLiteral("127.0.0.1"), QStringLiteral("9200"), pointer};
 };
 
 } // namespace
@@ -543,6 +619,7 @@ void tst_TcpConnect::dialogWindow()
     QVERIFY(!(d.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(d.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(d.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(d.windowModality(), Qt::ApplicationModal);
     QVERIFY(f.dialog.form().lblConnect->wordWrap());
     QVERIFY(!f.dialog.form().cmdOK->isDefault());
     QVERIFY(!f.dialog.form().cmdCancel->isDefault());
@@ -585,6 +662,7 @@ void tst_TcpConnect::dialogKeys()
 {
     QFETCH(QString, keys);
     DialogFixture f;
+    QSignalSpy answered(&f.dialog, &QDialog::finished);
     f.dialog.form().txtIP_0->setText(QStringLiteral("  rig.local "));
     f.dialog.show();
     f.dialog.activateWindow();
@@ -611,14 +689,17 @@ void tst_TcpConnect::dialogKeys()
     else
         QTest::qWait(300);
     QCOMPARE(!f.dialog.isVisible(), closed);
-    QTEST(f.state.RetryConnect, "retry");
-    if (f.state.RetryConnect) {
-        QCOMPARE(f.state.TCPHost, "rig.local");
-        QCOMPARE(f.mainHost.text(), "rig.local");
-        QCOMPARE(f.mainPort.text(), "9200");
+    QCOMPARE(answered.size(), closed ? 1 : 0);
+    QFETCH(bool, retry);
+    if (closed)
+        QCOMPARE(answered.at(0).at(0).toInt() == QDialog::Accepted, retry);
+    if (retry) {
+        // The address to try, trimmed.
+        QCOMPARE(f.dialog.host(), "rig.local");
+        QCOMPARE(f.dialog.port(), "9200");
     } else {
-        QCOMPARE(f.state.TCPHost, "127.0.0.1");
-        QCOMPARE(f.mainHost.text(), "");
+        QCOMPARE(f.dialog.host(), "127.0.0.1");
+        QCOMPARE(f.dialog.port(), "9200");
     }
 }
 

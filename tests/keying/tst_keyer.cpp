@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
+#include "PrivateBus.h"
+#include "RigsimProcess.h"
+#include "keying/AutomationLink.h"
+#include "keying/Keyer.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+namespace {
+
+// A keyer with the default command texts, and what it reports.
+struct Station
+{
+    Station() { keyer.setCommands(QStringLiteral("RX;"), QStringLiteral("TX;")); }
+
+    // Every pttChanged() so far, in order.
+    QList<bool> pttReports() const
+    {
+        QList<bool> reports;
+        for (const QList<QVariant> &report : ptt)
+            reports << report.at(0).toBool();
+        return reports;
+    }
+
+    Keyer keyer;
+    QSignalSpy ptt{&keyer, &Keyer::pttChanged};
+    QSignalSpy failures{&keyer, &Keyer::failure};
+};
+
+} // namespace
+
+class tst_Keyer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void automationKeying_data();
+    void automationKeying();
+    void repeatedStateSendsAgain();
+    void loadedSettingsSendNothing();
+    void serviceAbsentAtStartThenPresent();
+    void serviceComesBackAfterRestart();
+    void failingServiceKeepsState();
+    void hungServiceFails();
+
+    void tcpNotConnected();
+    void tcpSendsTextsAsTheyStand_data();
+    void tcpSendsTextsAsTheyStand();
+    void tcpServerCloses();
+    void tcpReceivedDataIsDropped();
+
+private:
+    void findService(Station &station);
+    void connectTcp(Station &station, QTcpServer &server, QTcpSocket *&peer);
+
+    PrivateBus m_bus;
+    RigsimProcess m_rigsim;
+};
+
+void tst_Keyer::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_bus.start(&error), qPrintable(error));
+}
+
+void tst_Keyer::cleanup()
+{
+    m_rigsim.stop();
+}
+
+void tst_Keyer::findService(Station &station)
+{
+    station.keyer.findAutomationService();
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
+    m_rigsim.takeCommands();
+}
+
+void tst_Keyer::automationKeying_data()
+{
+    QTest::addColumn<bool>("autoPtt");
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("tx");
+    QTest::addColumn<QString>("keyed");
+    QTest::addColumn<QString>("unkeyed");
+
+    // clang-format off
+    QTest::newRow("command texts") << false << "RX;" << "TX;"
+                                   << "dbus SendRigCommand 43 0 0 0 \"TX;\""
+                                   << "dbus SendRigCommand 43 0 0 0 \"RX;\"";
+    QTest::newRow("texts are trimmed of spaces") << false << " RX; " << "  TX;  "
+                                                 << "dbus SendRigCommand 43 0 0 0 \"TX;\""
+                                                 << "dbus SendRigCommand 43 0 0 0 \"RX;\"";
+    QTest::newRow("only spaces are trimmed") << false << "\tRX;" << "TX;\t"
+                                             << "dbus SendRigCommand 43 0 0 0 \"TX;\\x09\""
+                                             << "dbus SendRigCommand 43 0 0 0 \"\\x09RX;\"";
+    QTest::newRow("empty text is still sent") << false << "" << ""
+                                              << "dbus SendRigCommand 43 0 0 0 \"\""
+                                              << "dbus SendRigCommand 43 0 0 0 \"\"";
+    QTest::newRow("generic PTT") << true << "RX;" << "TX;"
+                                 << "dbus SetRigPTT 1" << "dbus SetRigPTT 0";
+    // clang-format on
+}
+
+void tst_Keyer::automationKeying()
+{
+    QFETCH(bool, autoPtt);
+    QFETCH(QString, rx);
+    QFETCH(QString, tx);
+    QVERIFY(m_rigsim.start());
+    Station station;
+    station.keyer.setAutoPtt(autoPtt);
+    station.keyer.setCommands(rx, tx);
+    findService(station);
+
+    QString error;
+    QVERIFY2(station.keyer.setPtt(true, error), qPrintable(error));
+    QVERIFY(station.keyer.isKeyed());
+    QCOMPARE(station.pttReports(), QList<bool>({true}));
+    QVERIFY(station.keyer.setPtt(false, error));
+    QVERIFY(!station.keyer.isKeyed());
+    QCOMPARE(station.pttReports(), QList<bool>({true, false}));
+
+    QVERIFY(m_rigsim.waitForCommandCount(2));
+    QFETCH(QString, keyed);
+    QFETCH(QString, unkeyed);
+    QCOMPARE(m_rigsim.takeCommands(), QStringList({keyed, unkeyed}));
+}
+
+void tst_Keyer::repeatedStateSendsAgain()
+{
+    QVERIFY(m_rigsim.start());
+    Station station;
+    findService(station);
+    QString error;
+    QVERIFY(station.keyer.setPtt(false, error));
+    QVERIFY(station.keyer.setPtt(false, error));
+    QVERIFY(m_rigsim.waitForCommandCount(2));
+    QCOMPARE(m_rigsim.takeCommands(),
+             QStringList(2, QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"")));
+    // The state did not change, so nothing is reported.
+    QCOMPARE(station.pttReports(), QList<bool>());
+}
+
+// What the load hands the keyer reaches neither the rig nor the PTT state.
+void tst_Keyer::loadedSettingsSendNothing()
+{
+    QVERIFY(m_rigsim.start());
+    Station station;
+    findService(station);
+    QSignalSpy links(&station.keyer, &Keyer::linkChanged);
+    station.keyer.setLink(LinkMode::Tcp);
+    station.keyer.setLink(LinkMode::Automation);
+    station.keyer.setCommands(QStringLiteral("R;"), QStringLiteral("T;"));
+    station.keyer.setAutoPtt(true);
+    station.keyer.setServer(QStringLiteral("127.0.0.1"), QStringLiteral("9200"));
+    QCOMPARE(links.size(), 2);
+    QTest::qWait(200);
+    QCOMPARE(m_rigsim.commands(), QStringList());
+    QVERIFY(!station.keyer.isKeyed());
+    QCOMPARE(station.pttReports(), QList<bool>());
+    QCOMPARE(station.failures.size(), 0);
+}
+
+void tst_Keyer::serviceAbsentAtStartThenPresent()
+{
+    Station station;
+    // Quietly: a missing service is no failure at start.
+    station.keyer.findAutomationService();
+    QCOMPARE(station.failures.size(), 0);
+
+    // Still absent: the PTT change is an error and nothing is recorded.
+    QString error;
+    QVERIFY(!station.keyer.setPtt(true, error));
+    QVERIFY2(error.contains(AutomationLink::ServiceName), qPrintable(error));
+    QVERIFY(!station.keyer.isKeyed());
+    QCOMPARE(station.pttReports(), QList<bool>());
+
+    QVERIFY(m_rigsim.start());
+    QVERIFY2(station.keyer.setPtt(true, error), qPrintable(error));
+    QVERIFY(station.keyer.isKeyed());
+    QCOMPARE(station.pttReports(), QList<bool>({true}));
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"")));
+}
+
+void tst_Keyer::serviceComesBackAfterRestart()
+{
+    QVERIFY(m_rigsim.start());
+    Station station;
+    findService(station);
+    m_rigsim.stop();
+    QString error;
+    QVERIFY(!station.keyer.setPtt(true, error));
+    QVERIFY(!station.keyer.isKeyed());
+
+    QVERIFY(m_rigsim.start());
+    QVERIFY2(station.keyer.setPtt(true, error), qPrintable(error));
+    QVERIFY(station.keyer.isKeyed());
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"")));
+}
+
+void tst_Keyer::failingServiceKeepsState()
+{
+    QVERIFY(m_rigsim.start());
+    Station station;
+    findService(station);
+    QString error;
+    QVERIFY(station.keyer.setPtt(true, error));
+    m_rigsim.stop();
+    QVERIFY(m_rigsim.start({QStringLiteral("--fail")}));
+
+    for (bool autoPtt : {false, true}) {
+        station.keyer.setAutoPtt(autoPtt);
+        error.clear();
+        QVERIFY(!station.keyer.setPtt(false, error));
+        QCOMPARE(error, "rig not responding");
+        QVERIFY(station.keyer.isKeyed());
+        QCOMPARE(station.pttReports(), QList<bool>({true}));
+    }
+}
+
+void tst_Keyer::hungServiceFails()
+{
+    QVERIFY(m_rigsim.start({QStringLiteral("--hang")}));
+    Station station;
+    station.keyer.findAutomationService();
+    QString error;
+    QVERIFY(!station.keyer.setPtt(true, error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!station.keyer.isKeyed());
+    QCOMPARE(station.pttReports(), QList<bool>());
+}
+
+// Through the keyer's own connect, as OPEN does it.
+void tst_Keyer::connectTcp(Station &station, QTcpServer &server, QTcpSocket *&peer)
+{
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    station.keyer.setLink(LinkMode::Tcp);
+    station.keyer.setServer(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
+    QSignalSpy opened(&station.keyer, &Keyer::linkOpened);
+    station.keyer.openLink();
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(opened.at(0).at(0).toBool(), true);
+    QVERIFY(station.keyer.isConnected());
+    QTRY_VERIFY(server.hasPendingConnections());
+    peer = server.nextPendingConnection();
+}
+
+void tst_Keyer::tcpNotConnected()
+{
+    Station station;
+    station.keyer.setLink(LinkMode::Tcp);
+    QString error;
+    // Nobody to tell: no error, and the state follows as if the rig had been told.
+    QVERIFY(station.keyer.setPtt(true, error));
+    QVERIFY(station.keyer.isKeyed());
+    QCOMPARE(station.pttReports(), QList<bool>({true}));
+    QCOMPARE(station.failures.size(), 0);
+    QCOMPARE(station.keyer.tcpLink().socket().state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(station.keyer.tcpLink().socket().bytesToWrite(), 0);
+}
+
+void tst_Keyer::tcpSendsTextsAsTheyStand_data()
+{
+    QTest::addColumn<QString>("tx");
+    QTest::addColumn<QByteArray>("wire");
+
+    // clang-format off
+    QTest::newRow("plain") << "TX;" << QByteArray("TX;");
+    QTest::newRow("spaces kept") << "  TX;  " << QByteArray("  TX;  ");
+    QTest::newRow("no terminator added") << "FA00014250000;TX1;" << QByteArray("FA00014250000;TX1;");
+    QTest::newRow("non-ASCII as UTF-8") << QString::fromUtf8("TX;é") << QByteArray("TX;\xc3\xa9");
+    // clang-format on
+}
+
+void tst_Keyer::tcpSendsTextsAsTheyStand()
+{
+    QFETCH(QString, tx);
+    Station station;
+    station.keyer.setCommands(QStringLiteral("RX;"), tx);
+    QTcpServer server;
+    QTcpSocket *peer = nullptr;
+    connectTcp(station, server, peer);
+    QVERIFY(peer);
+
+    QString error;
+    QVERIFY2(station.keyer.setPtt(true, error), qPrintable(error));
+    QFETCH(QByteArray, wire);
+    QByteArray received;
+    QTRY_COMPARE((received += peer->readAll()), wire);
+    QCOMPARE(station.pttReports(), QList<bool>({true}));
+    QCOMPARE(station.failures.size(), 0);
+}
+
+void tst_Keyer::tcpServerCloses()
+{
+    Station station;
+    QTcpServer server;
+    QTcpSocket *peer = nullptr;
+    connectTcp(station, server, peer);
+    QVERIFY(peer);
+    QSignalSpy connected(&station.keyer, &Keyer::connectedChanged);
+    peer->close();
+    QTRY_VERIFY(!station.keyer.isConnected());
+    QCOMPARE(connected.size(), 1);
+    QCOMPARE(connected.at(0).at(0).toBool(), false);
+
+    // Nothing goes out and nothing fails.
+    QString error;
+    QVERIFY(station.keyer.setPtt(true, error));
+    QCOMPARE(station.keyer.tcpLink().socket().bytesToWrite(), 0);
+    QCOMPARE(station.failures.size(), 0);
+}
+
+void tst_Keyer::tcpReceivedDataIsDropped()
+{
+    Station station;
+    QTcpServer server;
+    QTcpSocket *peer = nullptr;
+    connectTcp(station, server, peer);
+    QVERIFY(peer);
+    peer->write(QByteArray(64 * 1024, 'x'));
+    QTRY_VERIFY(peer->bytesToWrite() == 0);
+    QTest::qWait(100);
+    QCOMPARE(station.keyer.tcpLink().socket().bytesAvailable(), 0);
+    QVERIFY(station.keyer.isConnected());
+    QVERIFY(!station.keyer.isKeyed());
+    QCOMPARE(station.pttReports(), QList<bool>());
+}
+
+QTEST_GUILESS_MAIN(tst_Keyer)
+#include "tst_keyer.moc"
