@@ -197,6 +197,7 @@ void Footswitch::closeAtExit()
     if (m_line.isOpen() && !m_line.close(error))
         qWarning("Gorvik: %s", qUtf8Printable(error));
     finish(Phase::Closed);
+    emit portOpenChanged(m_line.isOpen());
 }
 
 void Footswitch::finish(Phase phase)

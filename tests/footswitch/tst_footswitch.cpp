@@ -8,7 +8,9 @@
 #include "VirtualFootswitch.h"
 #include "WindowStation.h"
 #include "core/SettingsStore.h"
+#include "footswitch/Footswitch.h"
 #include "footswitch/PortDirectory.h"
+#include "keying/Keyer.h"
 #include "ui_frmGORVIK.h"
 #include "ui_frmPTTTCPConnect.h"
 #include "window/frmGORVIK.h"
@@ -63,6 +65,9 @@ public:
     {
         return fillOf(ui().shaComPort) != QGuiApplication::palette().color(QPalette::Button);
     }
+    bool keyed() { return window->keyer().isKeyed(); }
+    bool overridden() { return window->footswitch().isOverridden(); }
+    QTimer &poll() { return window->footswitch().pollTimer(); }
 
     VirtualFootswitch footswitch;
 };
@@ -174,7 +179,7 @@ void tst_Footswitch::missingPortOffersTheSwitch()
     s.ui().txtComPort->setText(QStringLiteral("5"));
     s.ui().chkOpen->click();
 
-    QCOMPARE(s.boxes.choices.size(), 1);
+    QTRY_COMPARE(s.boxes.choices.size(), 1);
     QVERIFY2(s.boxes.choices.first().startsWith("COM5: "), qPrintable(s.boxes.choices.first()));
     QCOMPARE(s.boxes.offered.first(),
              QStringList({"/dev/serial/by-id/usb-Test_Switch-if00-port0"}));
@@ -192,16 +197,16 @@ void tst_Footswitch::linesAreSetBeforeThePollReads()
     Station s;
     QVERIFY(s.footswitch.isCreated());
     s.ui().chkOpen->click();
-    QVERIFY(s.boxes.criticals.isEmpty());
     QVERIFY(s.portOpen());
     QVERIFY(s.footswitch.dtr());
     QVERIFY(!s.footswitch.rts());
     QCOMPARE(s.ui().lblConnect->text(), "OLE Link - PORT 3: OPEN");
-    QVERIFY(s.window->tmrPTT().isActive());
+    QVERIFY(s.poll().isActive());
 
     // Released, with RTS low the resistor holds DSR low: no tick may key the rig.
     QVERIFY(ticksPass(*s.window, 3));
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.keyed());
+    QVERIFY(s.boxes.criticals.isEmpty());
 
     QStringList order;
     for (const ModemEvent &event : s.footswitch.events())
@@ -225,7 +230,7 @@ void tst_Footswitch::switchHeldWhenOpenedKeysOnce()
     QVERIFY(m_rigsim.waitForCommand(Keyed));
     QVERIFY(ticksPass(*s.window, 5));
     QCOMPARE(m_rigsim.commands().count(Keyed), 1);
-    QVERIFY(s.state().PTTState);
+    QVERIFY(s.keyed());
     QCOMPARE(fillOf(s.ui().shaPTT), QColor(Qt::red));
 }
 
@@ -265,15 +270,16 @@ void tst_Footswitch::pressAndReleaseKeyAndUnkey()
     Station s(setup + "TCPPORT=" + QByteArray::number(m_rigsim.tcpPort()) + "\n");
     s.footswitch.setEdgeWaitRefused(!edgeWait);
     s.ui().chkOpen->click();
-    QVERIFY(s.boxes.criticals.isEmpty());
     // The link's first word: the automation service's lookup or the TCP connect.
     QTRY_VERIFY(!m_rigsim.commands().isEmpty());
+    QTRY_VERIFY(s.portOpen());
+    QVERIFY(s.boxes.criticals.isEmpty());
     m_rigsim.takeCommands();
 
     if (edgeWait) {
         // With the floor stopped only the edge can key the rig.
         QTRY_COMPARE(s.footswitch.edgeWaiters(), 1);
-        s.window->tmrPTT().stop();
+        s.poll().stop();
     } else {
         // Refused: the tick reads the line, as it always did.
         const int reads = s.footswitch.dsrReads();
@@ -284,10 +290,10 @@ void tst_Footswitch::pressAndReleaseKeyAndUnkey()
 
     for (int round = 0; round < 3; ++round) {
         s.footswitch.press();
-        QTRY_VERIFY(s.state().PTTState);
+        QTRY_VERIFY(s.keyed());
         QCOMPARE(fillOf(s.ui().shaPTT), QColor(Qt::red));
         s.footswitch.release();
-        QTRY_VERIFY(!s.state().PTTState);
+        QTRY_VERIFY(!s.keyed());
     }
     QVERIFY(m_rigsim.waitForCommandCount(6));
     QStringList expected;
@@ -317,9 +323,9 @@ void tst_Footswitch::bounceGivesOneCommandEachWay()
     QStringList expected;
     for (int round = 0; round < 5; ++round) {
         bounceWhileRunning(s.footswitch, true);
-        QTRY_VERIFY(s.state().PTTState);
+        QTRY_VERIFY(s.keyed());
         bounceWhileRunning(s.footswitch, false);
-        QTRY_VERIFY(!s.state().PTTState);
+        QTRY_VERIFY(!s.keyed());
         expected << Keyed << Unkeyed;
     }
     // Ticks and settle reads after the last burst find nothing more to do.
@@ -346,23 +352,23 @@ void tst_Footswitch::pttButtonOverridesTheSwitch()
 
     // Keyed by hand while the switch is up: the switch is ignored until it agrees.
     s.ui().cmdPTT->click();
-    QVERIFY(s.state().ManualPTT);
+    QVERIFY(s.overridden());
     QCOMPARE(fillOf(s.ui().shaComPort), QColor(Qt::yellow));
     QVERIFY(ticksPass(*s.window, 4));
-    QVERIFY(s.state().PTTState);
+    QVERIFY(s.keyed());
     s.footswitch.press();
-    QTRY_VERIFY(!s.state().ManualPTT);
+    QTRY_VERIFY(!s.overridden());
     QCOMPARE(fillOf(s.ui().shaComPort), QColor(Qt::green));
     s.footswitch.release();
-    QTRY_VERIFY(!s.state().PTTState);
+    QTRY_VERIFY(!s.keyed());
     QVERIFY(m_rigsim.waitForCommandCount(2));
     QCOMPARE(m_rigsim.commands(), QStringList({Keyed, Unkeyed}));
 
     // Pressed twice while the switch is up: the override ends at the next tick.
     s.ui().cmdPTT->click();
     s.ui().cmdPTT->click();
-    QVERIFY(s.state().ManualPTT);
-    QTRY_VERIFY(!s.state().ManualPTT);
+    QVERIFY(s.overridden());
+    QTRY_VERIFY(!s.overridden());
     QVERIFY(ticksPass(*s.window, 3));
     QVERIFY(m_rigsim.waitForCommandCount(4));
     QCOMPARE(m_rigsim.commands().size(), 4);
@@ -390,13 +396,13 @@ void tst_Footswitch::openErrors()
     s.ui().txtComPort->setText(portText);
     s.ui().chkOpen->click();
 
-    QCOMPARE(s.boxes.criticals.size(), 1);
+    QTRY_COMPARE(s.boxes.criticals.size(), 1);
     const QString missing = s.env.path(QStringLiteral("no-such-port-5"));
     QVERIFY2(s.boxes.criticals.first().startsWith(message.arg(missing)),
              qPrintable(s.boxes.criticals.first()));
     QVERIFY(!s.ui().chkOpen->isChecked());
     QVERIFY(!s.ui().chkAuto->isChecked());
-    QVERIFY(!s.window->tmrPTT().isActive());
+    QVERIFY(!s.poll().isActive());
     QVERIFY(!s.portOpen());
     QVERIFY(s.footswitch.events().isEmpty());
 }
@@ -408,15 +414,16 @@ void tst_Footswitch::deviceInUseByAnotherProgram()
     other.setPortName(s.footswitch.devicePath());
     QVERIFY(other.open(QIODevice::ReadWrite));
     s.ui().chkOpen->click();
-    QCOMPARE(s.boxes.criticals.size(), 1);
+    QTRY_COMPARE(s.boxes.criticals.size(), 1);
     QVERIFY2(s.boxes.criticals.first().contains("in use by another program"),
              qPrintable(s.boxes.criticals.first()));
     QVERIFY(!s.ui().chkOpen->isChecked());
     other.close();
 
     s.ui().chkOpen->click();
-    QCOMPARE(s.boxes.criticals.size(), 1);
     QVERIFY(s.portOpen());
+    QVERIFY(ticksPass(*s.window, 1));
+    QCOMPARE(s.boxes.criticals.size(), 1);
 }
 
 void tst_Footswitch::tcpModeWithNothingListening()
@@ -430,10 +437,10 @@ void tst_Footswitch::tcpModeWithNothingListening()
     Station s("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=" + QByteArray::number(port) + "\n");
     cancelDialogs(s.window.get());
     s.ui().chkOpen->click();
-    QCOMPARE(s.boxes.criticals,
-             QStringList({QStringLiteral("TCP ERROR - HOST = 127.0.0.1 PORT = %1").arg(port)}));
+    QTRY_COMPARE(s.boxes.criticals,
+                 QStringList({QStringLiteral("TCP ERROR - HOST = 127.0.0.1 PORT = %1").arg(port)}));
     QVERIFY(!s.ui().chkOpen->isChecked());
-    QVERIFY(!s.window->tmrPTT().isActive());
+    QVERIFY(!s.poll().isActive());
     QVERIFY(s.footswitch.events().isEmpty());
 }
 
@@ -442,8 +449,8 @@ void tst_Footswitch::openClearedInTcpModeKeepsTheSocket()
     QVERIFY(m_rigsim.start({QStringLiteral("--no-dbus")}));
     Station s("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=" + QByteArray::number(m_rigsim.tcpPort()) + "\n");
     s.ui().chkOpen->click();
-    QVERIFY(s.state().TCPConnected);
-    QVERIFY(s.portOpen());
+    QTRY_VERIFY(s.portOpen());
+    QVERIFY(s.window->keyer().isConnected());
     QCOMPARE(s.ui().lblConnect->text(),
              QStringLiteral("TCP: 127.0.0.1 Port %1 - PORT 3: OPEN").arg(m_rigsim.tcpPort()));
 
@@ -453,11 +460,13 @@ void tst_Footswitch::openClearedInTcpModeKeepsTheSocket()
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("tcp \"RX;\"")));
 
     s.ui().chkOpen->click();
-    QVERIFY(!s.state().TCPConnected);
-    QCOMPARE(s.window->commandLink().socket().state(), QAbstractSocket::ConnectedState);
+    QVERIFY(!s.window->keyer().isConnected());
+    QCOMPARE(s.window->keyer().tcpLink().socket().state(), QAbstractSocket::ConnectedState);
     QVERIFY(!s.portOpen());
-    QVERIFY(!s.window->tmrPTT().isActive());
+    QVERIFY(!s.poll().isActive());
     QCOMPARE(s.ui().lblConnect->text(), "TCP Disconnected - PORT3: CLOSED");
+    // A box would open once the step that raised it is done.
+    QCoreApplication::processEvents();
     QVERIFY(s.boxes.criticals.isEmpty());
 }
 
@@ -466,7 +475,7 @@ void tst_Footswitch::autoOpensAtStartAndClosesAtExit()
     Station s("AUTO=1\n");
     QVERIFY(s.ui().chkOpen->isChecked());
     QVERIFY(s.portOpen());
-    QVERIFY(s.window->tmrPTT().isActive());
+    QVERIFY(s.poll().isActive());
     QVERIFY(s.boxes.criticals.isEmpty());
     // The open port disables the head of the tab order and the boxes after it: the first
     // control that can still take the focus has it.
@@ -482,7 +491,7 @@ void tst_Footswitch::failedAutoOpenClearsAuto()
 {
     // Port 9 names a device that does not exist.
     WindowStation s("AUTO=1\nCOMPORT=9\n");
-    QCOMPARE(s.boxes.criticals.size(), 1);
+    QTRY_COMPARE(s.boxes.criticals.size(), 1);
     QVERIFY(s.boxes.criticals.first().startsWith("COM9: "));
     QVERIFY(!s.ui().chkAuto->isChecked());
     QVERIFY(!s.ui().chkOpen->isChecked());
@@ -513,14 +522,15 @@ void tst_Footswitch::hangUpClosesThePortAndUnkeys()
     s.footswitch.hangUp();
     QTRY_VERIFY(!s.portOpen());
     QVERIFY(m_rigsim.waitForCommand(Unkeyed));
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.keyed());
     // Off as after a failed open, and said so; AUTO opens the port again at the next start.
-    QCOMPARE(s.boxes.criticals,
-             QStringList({QStringLiteral("COM3: %1 went away (unplugged?) \u2014 the footswitch "
-                                         "is off. Press OPEN when it is back.")
-                              .arg(s.footswitch.devicePath())}));
+    QTRY_COMPARE(
+        s.boxes.criticals,
+        QStringList({QStringLiteral("COM3: %1 went away (unplugged?) \u2014 the footswitch "
+                                    "is off. Press OPEN when it is back.")
+                         .arg(s.footswitch.devicePath())}));
     QVERIFY(!s.ui().chkOpen->isChecked());
-    QVERIFY(!s.window->tmrPTT().isActive());
+    QVERIFY(!s.poll().isActive());
     QVERIFY(s.ui().chkAuto->isChecked());
     QCOMPARE(fillOf(s.ui().shaPTT), QGuiApplication::palette().color(QPalette::Button));
     QCOMPARE(s.footswitch.edgeWaiters(), 0);
@@ -577,7 +587,7 @@ void tst_Footswitch::openToggledManyTimesLeavesNoThread()
             // Some rounds wait until the thread blocks, some close while it starts.
             QTRY_COMPARE(s.footswitch.edgeWaiters(), 1);
             s.footswitch.setPressed(round % 20 == 0);
-            QTRY_COMPARE(s.state().PTTState, round % 20 == 0);
+            QTRY_COMPARE(s.keyed(), round % 20 == 0);
         }
         s.ui().chkOpen->click();
         QVERIFY(!s.portOpen());

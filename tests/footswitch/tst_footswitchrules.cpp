@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
-#include "core/GorvikState.h"
+#include "PrivateBus.h"
+#include "RigsimProcess.h"
 #include "footswitch/Footswitch.h"
 #include "footswitch/PortDirectory.h"
 #include "footswitch/SerialLine.h"
-#include "keying/LinkOpener.h"
-#include "keying/PttControl.h"
+#include "keying/Keyer.h"
 
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
+#include <chrono>
 #include <limits>
+#include <sys/socket.h>
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
 
 namespace {
 
@@ -27,6 +36,7 @@ struct FakeLine : SerialLine
     QList<qint16> opens;
     LineWiring wiring;
     int closes = 0;
+    std::function<void()> hungUp;
 
     bool open(qint16 port, const LineWiring &wiringAsked, QString &error) override
     {
@@ -61,78 +71,14 @@ struct FakeLine : SerialLine
         isPressed = pressed;
         return true;
     }
-    void setHangUpHandler(std::function<void()>) override {}
-};
+    void setHangUpHandler(std::function<void()> handler) override { hungUp = std::move(handler); }
 
-// The window, the dispatch and the TCP connector as the toggle sees them; setting OPEN
-// runs the handler again, as a check box's toggled signal does.
-struct FakePanel : FootswitchPanel, PttControl, LinkOpener
-{
-    GorvikState &state;
-    Footswitch *footswitch = nullptr;
-    bool open = false;
-    bool autoChecked = true;
-    QString comPort = QStringLiteral("1");
-    QStringList statusLines;
-    int refreshes = 0;
-    bool pollRunning = false;
-    QStringList errors;
-    bool tcpFails = false;
-    int tcpConnects = 0;
-    int closeReports = 0;
-    // Whether the rig was still keyed when the link was dropped.
-    QList<bool> keyedAtClose;
-    QList<bool> pttChanges;
-    bool pttFails = false;
-
-    explicit FakePanel(GorvikState &s) : state(s) {}
-    bool openChecked() const override { return open; }
-    void setOpenChecked(bool checked) override
+    // The adapter is pulled out: the line closes itself and says so.
+    void hangUp()
     {
-        if (checked == open)
-            return;
-        open = checked;
-        footswitch->toggleOpen();
+        opened = false;
+        hungUp();
     }
-    void setAutoChecked(bool checked) override { autoChecked = checked; }
-    QString comPortText() const override { return comPort; }
-    void setStatusLine(const QString &text) override { statusLines << text; }
-    void refreshStatus() override { ++refreshes; }
-    void setPollRunning(bool running) override { pollRunning = running; }
-    void showError(const QString &text) override { errors << text; }
-    bool connect(QString &error) override
-    {
-        ++tcpConnects;
-        error = tcpFails ? QStringLiteral("TCP ERROR - HOST = h PORT = 1") : QString();
-        state.TCPConnected = !tcpFails;
-        return !tcpFails;
-    }
-    void markDisconnected() override
-    {
-        ++closeReports;
-        keyedAtClose << state.PTTState;
-        state.TCPConnected = false;
-    }
-    bool setPtt(bool keyed, QString &error) override
-    {
-        pttChanges << keyed;
-        if (pttFails) {
-            error = QStringLiteral("rig not responding");
-            return false;
-        }
-        state.PTTState = keyed;
-        return true;
-    }
-    bool releaseLink(QString &error) override { return !state.PTTState || setPtt(false, error); }
-    std::optional<int> choosePort(const QString &text, const QStringList &ports) override
-    {
-        choices << text;
-        offered = ports;
-        return chosen;
-    }
-    QStringList choices;
-    QStringList offered;
-    std::optional<int> chosen;
 };
 
 // Two ports exist; mapping one is written down and makes the line's open find it.
@@ -165,30 +111,153 @@ struct FakeDirectory : PortDirectory
     }
 };
 
-struct Rig
+// The automation service as the rig: rigsim on the test's private bus. It can be swapped
+// for one that answers every call with "rig not responding"; the command texts it was
+// sent, failed or not, are kept in order across the swap.
+class AutomationRig
 {
-    GorvikState state;
+public:
+    bool start(bool failing = false)
+    {
+        if (m_rigsim.isRunning())
+            m_heard = heard();
+        m_rigsim.stop();
+        QStringList arguments{QStringLiteral("--no-tcp")};
+        if (failing)
+            arguments << QStringLiteral("--fail");
+        QString error;
+        if (m_rigsim.start(arguments, &error))
+            return true;
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+
+    QStringList heard()
+    {
+        // Each call is logged before it is answered, so a short wait finds them all.
+        m_rigsim.waitForCommandCount(std::numeric_limits<int>::max(), 150);
+        return m_heard + commandTexts();
+    }
+
+private:
+    QStringList commandTexts()
+    {
+        static const QRegularExpression sent(
+            QStringLiteral("^dbus SendRigCommand 43 0 0 0 \"(.*)\"$"));
+        QStringList texts;
+        for (const QString &command : m_rigsim.commands()) {
+            const QRegularExpressionMatch match = sent.match(command);
+            if (match.hasMatch())
+                texts << match.captured(1);
+        }
+        return texts;
+    }
+
+    RigsimProcess m_rigsim;
+    QStringList m_heard;
+};
+
+// The rig server of the TCP link: a listener of the test's own on 127.0.0.1.
+class TcpRig
+{
+public:
+    // Stalled: the server takes as little as the system lets it and never reads, so
+    // whatever a client sends beyond that waits on the client's side.
+    bool listen(bool stalled = false)
+    {
+        m_stalled = stalled;
+        if (!m_server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        if (!stalled)
+            return true;
+        // Inherited by the accepted socket, and its window is set from it.
+        const int smallest = 1;
+        return ::setsockopt(int(m_server.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &smallest,
+                            sizeof smallest) == 0;
+    }
+    QString port() const { return QString::number(m_server.serverPort()); }
+
+    // Accepts who knocked and reads what came.
+    QByteArray received()
+    {
+        while (m_server.hasPendingConnections()) {
+            m_peer = m_server.nextPendingConnection();
+            ++m_connections;
+            if (m_stalled)
+                m_peer->setReadBufferSize(1);
+        }
+        if (m_peer && !m_stalled)
+            m_bytes += m_peer->readAll();
+        return m_bytes;
+    }
+    int connections()
+    {
+        received();
+        return m_connections;
+    }
+
+private:
+    QTcpServer m_server;
+    QTcpSocket *m_peer = nullptr;
+    QByteArray m_bytes;
+    int m_connections = 0;
+    bool m_stalled = false;
+};
+
+// The footswitch on a scripted line, keying through a real keyer.
+struct Station
+{
     FakeLine line;
-    FakePanel panel{state};
-    Footswitch footswitch{state, line, panel, panel, panel};
+    Keyer keyer;
+    Footswitch footswitch{line, keyer};
+    milliseconds now{1000};
 
-    qint64 nowMs = 1000;
+    QSignalSpy opened{&footswitch, &Footswitch::openChanged};
+    QSignalSpy portOpened{&footswitch, &Footswitch::portOpenChanged};
+    QSignalSpy overridden{&footswitch, &Footswitch::overrideChanged};
+    QSignalSpy pressed{&footswitch, &Footswitch::pressedChanged};
+    QSignalSpy autoDropped{&footswitch, &Footswitch::autoOpenDropped};
+    QSignalSpy choices{&footswitch, &Footswitch::portChoiceOffered};
+    QSignalSpy failures{&footswitch, &Footswitch::failure};
+    QSignalSpy keyings{&keyer, &Keyer::pttChanged};
+    QSignalSpy noAnswers{&keyer, &Keyer::connectNoAnswer};
+    QSignalSpy waits{&keyer, &Keyer::connectWaiting};
+    // Whether the rig was still keyed each time the TCP link was dropped.
+    QList<bool> keyedAtClose;
 
-    Rig()
+    Station()
     {
-        panel.footswitch = &footswitch;
-        footswitch.setClock([this] { return nowMs; });
+        footswitch.setClock([this] { return now; });
+        footswitch.setPortText(QStringLiteral("1"));
+        // The test ticks by hand: the poll's timer runs, but never fires within a test.
+        footswitch.pollTimer().setInterval(24h);
+        keyer.setCommands(QStringLiteral("RX;"), QStringLiteral("TX;"));
+        // As the window's load does: a rig that fails later fails on its commands.
+        keyer.findAutomationService();
+        QObject::connect(&keyer, &Keyer::connectedChanged, &keyer, [this](bool connected) {
+            if (!connected)
+                keyedAtClose << keyer.isKeyed();
+        });
     }
 
-    void pressOpen()
+    void useServer(TcpRig &server)
     {
-        panel.open = true;
-        footswitch.toggleOpen();
+        keyer.setLink(LinkMode::Tcp);
+        keyer.setServer(QStringLiteral("127.0.0.1"), server.port());
     }
+    void pressOpen() { footswitch.setOpen(true); }
+    bool pollRunning() { return footswitch.pollTimer().isActive(); }
     void ticks(int count)
     {
         for (int i = 0; i < count; ++i)
             footswitch.pollOnce();
+    }
+    QStringList errors() const
+    {
+        QStringList texts;
+        for (const QList<QVariant> &report : failures)
+            texts << report.value(0).toString();
+        return texts;
     }
 };
 
@@ -199,23 +268,27 @@ class tst_FootswitchRules : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+
     void switchHeldWhenOpenedKeysOnce();
     void pressAndRelease();
     void pttButtonHoldsTheSwitchOff();
     void pttButtonPressedTwice();
-    void pollErrorsAreRetriedAndStillRefresh();
-    void nestedRunChangesNothing();
+    void pollErrorsAreRetried();
+    void openRefusedWhileItRuns_data();
+    void openRefusedWhileItRuns();
     void tcpFailureLeavesThePortAlone();
-    void tcpClearedDropsTheFlag();
+    void tcpClearedDropsTheLink();
     void portTextConversion_data();
     void portTextConversion();
+    void openFailureRecovers_data();
     void openFailureRecovers();
     void missingDeviceOffersThePortsThatExist_data();
     void missingDeviceOffersThePortsThatExist();
     void closeClosesAndStopsThePoll();
     void hangUpReleasesAKeyedRig();
-    void clearingOpenReleasesFirst_data();
-    void clearingOpenReleasesFirst();
+    void switchingOffReleasesFirst_data();
+    void switchingOffReleasesFirst();
     void settingsReachTheLine();
     void unknownSettingOpensNothing_data();
     void unknownSettingOpensNothing();
@@ -223,126 +296,201 @@ private slots:
     void timeOutUnkeyFailureIsRetried();
     void pttButtonIsNotTimed();
     void timeOutOffByDefault();
+
+private:
+    PrivateBus m_bus;
 };
+
+void tst_FootswitchRules::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_bus.start(&error), qPrintable(error));
+}
 
 void tst_FootswitchRules::switchHeldWhenOpenedKeysOnce()
 {
-    Rig rig;
-    rig.line.pressed = true;
-    rig.pressOpen();
-    QVERIFY(rig.panel.pollRunning);
-    rig.ticks(10);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true}));
-    QCOMPARE(rig.panel.refreshes, 11);
+    AutomationRig rig;
+    QVERIFY(rig.start());
+    Station s;
+    s.line.pressed = true;
+    s.pressOpen();
+    QVERIFY(s.pollRunning());
+    s.ticks(10);
+    QCOMPARE(rig.heard(), QStringList({"TX;"}));
+    QCOMPARE(s.pressed.size(), 1);
+    QCOMPARE(s.keyings.size(), 1);
 }
 
 void tst_FootswitchRules::pressAndRelease()
 {
-    Rig rig;
-    rig.pressOpen();
-    rig.ticks(2);
-    rig.line.pressed = true;
-    rig.ticks(3);
-    rig.line.pressed = false;
-    rig.ticks(3);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false}));
+    AutomationRig rig;
+    QVERIFY(rig.start());
+    Station s;
+    s.pressOpen();
+    s.ticks(2);
+    s.line.pressed = true;
+    s.ticks(3);
+    QVERIFY(s.keyer.isKeyed());
+    s.line.pressed = false;
+    s.ticks(3);
+    QVERIFY(!s.keyer.isKeyed());
+    QCOMPARE(rig.heard(), QStringList({"TX;", "RX;"}));
 }
 
 void tst_FootswitchRules::pttButtonHoldsTheSwitchOff()
 {
-    Rig rig;
-    rig.pressOpen();
-    // The PTT button keyed the rig while the switch is up.
-    rig.state.ManualPTT = true;
-    rig.state.PTTState = true;
-    rig.ticks(3);
-    QVERIFY(rig.state.ManualPTT);
-    rig.line.pressed = true;
-    rig.ticks(1);
-    QVERIFY(!rig.state.ManualPTT);
-    QVERIFY(rig.panel.pttChanges.isEmpty());
-    rig.ticks(2);
-    QVERIFY(rig.panel.pttChanges.isEmpty());
-    rig.line.pressed = false;
-    rig.ticks(1);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({false}));
+    AutomationRig rig;
+    QVERIFY(rig.start());
+    Station s;
+    s.pressOpen();
+    // The PTT button keys the rig while the switch is up.
+    s.footswitch.pressPttButton();
+    QVERIFY(s.keyer.isKeyed());
+    s.ticks(3);
+    QVERIFY(s.footswitch.isOverridden());
+    s.line.pressed = true;
+    s.ticks(1);
+    QVERIFY(!s.footswitch.isOverridden());
+    QCOMPARE(rig.heard(), QStringList({"TX;"}));
+    s.ticks(2);
+    QCOMPARE(rig.heard(), QStringList({"TX;"}));
+    s.line.pressed = false;
+    s.ticks(1);
+    QCOMPARE(rig.heard(), QStringList({"TX;", "RX;"}));
+    QCOMPARE(s.overridden.size(), 2);
 }
 
 void tst_FootswitchRules::pttButtonPressedTwice()
 {
-    Rig rig;
-    rig.pressOpen();
-    rig.state.ManualPTT = true;
-    rig.state.PTTState = false;
-    rig.ticks(1);
-    QVERIFY(!rig.state.ManualPTT);
-    QVERIFY(rig.panel.pttChanges.isEmpty());
+    AutomationRig rig;
+    QVERIFY(rig.start());
+    Station s;
+    s.pressOpen();
+    s.footswitch.pressPttButton();
+    s.footswitch.pressPttButton();
+    QVERIFY(s.footswitch.isOverridden());
+    s.ticks(1);
+    QVERIFY(!s.footswitch.isOverridden());
+    s.ticks(2);
+    QCOMPARE(rig.heard(), QStringList({"TX;", "RX;"}));
 }
 
-void tst_FootswitchRules::pollErrorsAreRetriedAndStillRefresh()
+// A failed read, or a rig that does not answer, changes nothing and says nothing: the
+// next tick tries again.
+void tst_FootswitchRules::pollErrorsAreRetried()
 {
-    Rig rig;
-    rig.pressOpen();
-    const int before = rig.panel.refreshes;
-    rig.line.readFails = true;
-    rig.ticks(2);
-    QCOMPARE(rig.panel.refreshes, before + 2);
+    AutomationRig rig;
+    QVERIFY(rig.start());
+    Station s;
+    s.pressOpen();
+    s.line.readFails = true;
+    s.line.pressed = true;
+    s.ticks(2);
+    QVERIFY(s.pressed.isEmpty());
+    QVERIFY(rig.heard().isEmpty());
 
-    rig.line.readFails = false;
-    rig.line.pressed = true;
-    rig.panel.pttFails = true;
-    rig.ticks(3);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, true, true}));
-    QVERIFY(!rig.state.PTTState);
-    QVERIFY(rig.panel.errors.isEmpty());
-    rig.panel.pttFails = false;
-    rig.ticks(2);
-    QCOMPARE(rig.panel.pttChanges.size(), 4);
-    QVERIFY(rig.state.PTTState);
+    s.line.readFails = false;
+    QVERIFY(rig.start(true));
+    s.ticks(3);
+    QCOMPARE(rig.heard(), QStringList({"TX;", "TX;", "TX;"}));
+    QVERIFY(!s.keyer.isKeyed());
+    QVERIFY(s.failures.isEmpty());
+    QVERIFY(rig.start());
+    s.ticks(2);
+    QCOMPARE(rig.heard().size(), 4);
+    QVERIFY(s.keyer.isKeyed());
 }
 
-void tst_FootswitchRules::nestedRunChangesNothing()
+void tst_FootswitchRules::openRefusedWhileItRuns_data()
 {
-    Rig rig;
-    rig.state.OpenBusy = true;
-    rig.state.ManualPTT = true;
-    rig.panel.open = true;
-    rig.footswitch.toggleOpen();
-    QCOMPARE(rig.panel.refreshes, 0);
-    QVERIFY(!rig.panel.pollRunning);
-    QVERIFY(rig.state.ManualPTT);
-    QVERIFY(rig.line.opens.isEmpty());
+    QTest::addColumn<bool>("tcp");
+    QTest::newRow("the TCP connect") << true;
+    QTest::newRow("the port choice") << false;
+}
+
+// While the TCP connect or the port choice runs, OPEN stays as it is whatever the window
+// asks; the step that runs ends once, as if nothing had been asked.
+void tst_FootswitchRules::openRefusedWhileItRuns()
+{
+    QFETCH(bool, tcp);
+    TcpRig server;
+    QVERIFY(server.listen());
+    Station s;
+    FakeDirectory directory(s.line);
+    if (tcp) {
+        s.useServer(server);
+    } else {
+        s.footswitch.setPortDirectory(&directory);
+        s.line.missing = true;
+    }
+    s.pressOpen();
+    QVERIFY(s.footswitch.isOpen());
+    QCOMPARE(s.choices.size(), tcp ? 0 : 1);
+    s.opened.clear();
+
+    s.footswitch.setOpen(false);
+    QVERIFY(s.footswitch.isOpen());
+    QCOMPARE(s.opened.size(), 1);
+    QCOMPARE(s.opened.takeFirst().value(0).toBool(), true);
+    s.footswitch.setOpen(true);
+    QVERIFY(s.footswitch.isOpen());
+    QVERIFY(!s.pollRunning());
+    QCOMPARE(s.line.opens.size(), tcp ? 0 : 1);
+    QCOMPARE(s.choices.size(), tcp ? 0 : 1);
+
+    if (!tcp)
+        s.footswitch.choosePort(0);
+    QTRY_VERIFY(s.line.opened);
+    QCOMPARE(s.line.opens.size(), tcp ? 1 : 2);
+    QCOMPARE(s.line.closes, 0);
+    QCOMPARE(server.connections(), tcp ? 1 : 0);
+    QVERIFY(s.pollRunning());
+    QVERIFY(s.failures.isEmpty());
+    QVERIFY(s.autoDropped.isEmpty());
 }
 
 void tst_FootswitchRules::tcpFailureLeavesThePortAlone()
 {
-    Rig rig;
-    rig.state.LinkMode = LINK_TCP;
-    rig.panel.tcpFails = true;
-    rig.pressOpen();
-    QCOMPARE(rig.panel.errors, QStringList({"TCP ERROR - HOST = h PORT = 1"}));
-    QVERIFY(!rig.panel.open);
-    QVERIFY(!rig.panel.autoChecked);
-    QVERIFY(rig.line.opens.isEmpty());
-    QVERIFY(!rig.panel.pollRunning);
-    QVERIFY(!rig.state.OpenBusy);
+    QString port;
+    {
+        TcpRig closed;
+        QVERIFY(closed.listen());
+        port = closed.port();
+    }
+    Station s;
+    s.keyer.setLink(LinkMode::Tcp);
+    s.keyer.setServer(QStringLiteral("127.0.0.1"), port);
+    s.pressOpen();
+    QTRY_COMPARE(s.noAnswers.size(), 1);
+    QVERIFY(s.errors().isEmpty());
+    s.keyer.giveUpConnect();
+    QCOMPARE(s.errors(), QStringList({"TCP ERROR - HOST = 127.0.0.1 PORT = " + port}));
+    QVERIFY(!s.footswitch.isOpen());
+    QCOMPARE(s.autoDropped.size(), 1);
+    QVERIFY(s.line.opens.isEmpty());
+    QVERIFY(!s.pollRunning());
 }
 
-void tst_FootswitchRules::tcpClearedDropsTheFlag()
+void tst_FootswitchRules::tcpClearedDropsTheLink()
 {
-    Rig rig;
-    rig.state.LinkMode = LINK_TCP;
-    rig.panel.tcpFails = false;
-    rig.pressOpen();
-    QVERIFY(rig.state.TCPConnected);
-    QVERIFY(rig.line.opened);
-    rig.state.ManualPTT = true;
-    rig.panel.setOpenChecked(false);
-    QVERIFY(!rig.state.TCPConnected);
-    QCOMPARE(rig.panel.statusLines, QStringList({"Disconnected"}));
-    QCOMPARE(rig.line.closes, 1);
-    QVERIFY(!rig.panel.pollRunning);
-    QVERIFY(!rig.state.ManualPTT);
+    TcpRig server;
+    QVERIFY(server.listen());
+    Station s;
+    s.useServer(server);
+    s.pressOpen();
+    QTRY_VERIFY(s.line.opened);
+    QVERIFY(s.keyer.isConnected());
+    s.footswitch.pressPttButton();
+    QVERIFY(s.footswitch.isOverridden());
+    QTRY_COMPARE(server.received(), "TX;");
+
+    s.footswitch.setOpen(false);
+    QVERIFY(!s.keyer.isConnected());
+    QCOMPARE(s.keyedAtClose, QList<bool>({false}));
+    QTRY_COMPARE(server.received(), "TX;RX;");
+    QCOMPARE(s.line.closes, 1);
+    QVERIFY(!s.pollRunning());
+    QVERIFY(!s.footswitch.isOverridden());
 }
 
 void tst_FootswitchRules::portTextConversion_data()
@@ -371,50 +519,77 @@ void tst_FootswitchRules::portTextConversion()
 {
     QFETCH(QString, text);
     QFETCH(int, port);
-    Rig rig;
-    rig.panel.comPort = text;
-    rig.pressOpen();
+    Station s;
+    s.footswitch.setPortText(text);
+    s.pressOpen();
     if (port == std::numeric_limits<int>::min()) {
-        QCOMPARE(rig.panel.errors,
+        QCOMPARE(s.errors(),
                  QStringList({QStringLiteral("\"%1\" is not a port number.").arg(text)}));
-        QVERIFY(rig.line.opens.isEmpty());
-        QVERIFY(!rig.panel.open);
+        QVERIFY(s.line.opens.isEmpty());
+        QVERIFY(!s.footswitch.isOpen());
     } else {
-        QCOMPARE(rig.line.opens, QList<qint16>({qint16(port)}));
-        QVERIFY(rig.panel.errors.isEmpty());
+        QCOMPARE(s.line.opens, QList<qint16>({qint16(port)}));
+        QVERIFY(s.errors().isEmpty());
     }
 }
 
+void tst_FootswitchRules::openFailureRecovers_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::newRow("automation, keyed by the PTT button") << false;
+    QTest::newRow("TCP, connected") << true;
+}
+
+// The port does not open: the rig hears receive, the link is dropped, OPEN and AUTO are
+// cleared, and nothing is left running.
 void tst_FootswitchRules::openFailureRecovers()
 {
-    Rig rig;
-    rig.state.TCPConnected = true;
-    rig.state.ManualPTT = true;
-    rig.line.openFailure = QStringLiteral("COM1: /dev/x does not exist.");
-    rig.pressOpen();
-    QCOMPARE(rig.panel.errors, QStringList({"COM1: /dev/x does not exist."}));
-    QVERIFY(!rig.state.TCPConnected);
-    QVERIFY(!rig.panel.open);
-    QVERIFY(!rig.panel.autoChecked);
-    QVERIFY(!rig.panel.pollRunning);
-    QVERIFY(!rig.state.ManualPTT);
-    QCOMPARE(rig.line.closes, 0);
-    QCOMPARE(rig.panel.refreshes, 1);
+    QFETCH(bool, tcp);
+    AutomationRig rig;
+    TcpRig server;
+    Station s;
+    if (tcp) {
+        QVERIFY(server.listen());
+        s.useServer(server);
+    } else {
+        QVERIFY(rig.start());
+        s.footswitch.pressPttButton();
+        QVERIFY(s.keyer.isKeyed());
+        QVERIFY(s.footswitch.isOverridden());
+    }
+    s.line.openFailure = QStringLiteral("COM1: /dev/x does not exist.");
+    s.pressOpen();
+    if (tcp) {
+        QTRY_VERIFY(!s.line.opens.isEmpty());
+        QCOMPARE(server.connections(), 1);
+        QCOMPARE(s.keyedAtClose, QList<bool>({false}));
+    } else {
+        QCOMPARE(rig.heard(), QStringList({"TX;", "RX;"}));
+    }
+    QCOMPARE(s.errors(), QStringList({"COM1: /dev/x does not exist."}));
+    QVERIFY(!s.keyer.isConnected());
+    QVERIFY(!s.keyer.isKeyed());
+    QVERIFY(!s.footswitch.isOpen());
+    QCOMPARE(s.opened.last().value(0).toBool(), false);
+    QCOMPARE(s.autoDropped.size(), 1);
+    QVERIFY(!s.pollRunning());
+    QVERIFY(!s.footswitch.isOverridden());
+    QCOMPARE(s.line.closes, 0);
 }
 
 void tst_FootswitchRules::missingDeviceOffersThePortsThatExist_data()
 {
-    QTest::addColumn<std::optional<int>>("chosen");
+    QTest::addColumn<int>("chosen");
     QTest::addColumn<bool>("writeFails");
     QTest::addColumn<QString>("mappedDevice");
     QTest::addColumn<QStringList>("errors");
 
     const QString usb = QStringLiteral("/dev/serial/by-id/usb-Adapter_A1-if00-port0");
     // clang-format off
-    QTest::newRow("the adapter, by its stable name") << std::optional<int>(0) << false << usb << QStringList();
-    QTest::newRow("a built-in port, by its device") << std::optional<int>(1) << false << "/dev/ttyS1" << QStringList();
-    QTest::newRow("cancelled: the error was on show") << std::optional<int>() << false << "" << QStringList();
-    QTest::newRow("the settings cannot be written") << std::optional<int>(0) << true << "" << QStringList({"Could not write GORVIK.ini"});
+    QTest::newRow("the adapter, by its stable name") << 0 << false << usb << QStringList();
+    QTest::newRow("a built-in port, by its device") << 1 << false << "/dev/ttyS1" << QStringList();
+    QTest::newRow("cancelled: the error was on show") << -1 << false << "" << QStringList();
+    QTest::newRow("the settings cannot be written") << 0 << true << "" << QStringList({"Could not write GORVIK.ini"});
     // clang-format on
 }
 
@@ -422,229 +597,291 @@ void tst_FootswitchRules::missingDeviceOffersThePortsThatExist_data()
 // that do exist are offered, and the one chosen is given that number.
 void tst_FootswitchRules::missingDeviceOffersThePortsThatExist()
 {
-    QFETCH(std::optional<int>, chosen);
+    QFETCH(int, chosen);
     QFETCH(bool, writeFails);
     QFETCH(QString, mappedDevice);
-    Rig rig;
-    FakeDirectory directory(rig.line);
+    Station s;
+    FakeDirectory directory(s.line);
     directory.writeFails = writeFails;
-    rig.footswitch.setPortDirectory(&directory);
-    rig.line.missing = true;
-    rig.panel.comPort = QStringLiteral("3");
-    rig.panel.chosen = chosen;
-    rig.pressOpen();
+    s.footswitch.setPortDirectory(&directory);
+    s.line.missing = true;
+    s.footswitch.setPortText(QStringLiteral("3"));
+    s.pressOpen();
 
-    QCOMPARE(rig.panel.choices.size(), 1);
-    QVERIFY(rig.panel.choices.first().startsWith("COM3: /dev/ttyS2 does not exist.\n\n"));
+    QCOMPARE(s.choices.size(), 1);
+    const QList<QVariant> offer = s.choices.first();
+    QVERIFY(offer.value(0).toString().startsWith("COM3: /dev/ttyS2 does not exist.\n\n"));
     QCOMPARE(
-        rig.panel.offered,
+        offer.value(1).toStringList(),
         QStringList({"/dev/serial/by-id/usb-Adapter_A1-if00-port0  (USB serial)", "/dev/ttyS1"}));
-    QTEST(rig.panel.errors, "errors");
+    // The operator has not answered yet: OPEN waits, the poll does not.
+    QVERIFY(s.footswitch.isOpen());
+    QVERIFY(!s.pollRunning());
+
+    s.footswitch.choosePort(chosen);
+    QTEST(s.errors(), "errors");
     const bool opened = !mappedDevice.isEmpty();
-    QCOMPARE(rig.line.opened, opened);
-    QCOMPARE(rig.panel.open, opened);
-    QCOMPARE(rig.panel.autoChecked, opened);
-    QCOMPARE(rig.panel.pollRunning, opened);
+    QCOMPARE(s.line.opened, opened);
+    QCOMPARE(s.footswitch.isOpen(), opened);
+    QCOMPARE(s.autoDropped.isEmpty(), opened);
+    QCOMPARE(s.pollRunning(), opened);
     if (opened)
         QCOMPARE(directory.mapped, (QList<std::pair<qint16, QString>>{{qint16(3), mappedDevice}}));
+    // An answer given twice opens nothing twice.
+    const qsizetype opens = s.line.opens.size();
+    s.footswitch.choosePort(chosen);
+    QCOMPARE(s.line.opens.size(), opens);
 }
 
 void tst_FootswitchRules::closeClosesAndStopsThePoll()
 {
-    Rig rig;
-    rig.pressOpen();
-    rig.panel.setOpenChecked(false);
-    QCOMPARE(rig.line.closes, 1);
-    QVERIFY(!rig.panel.pollRunning);
-    // The exit runs the handler once more: nothing is left to close.
-    rig.footswitch.toggleOpen();
-    QCOMPARE(rig.line.closes, 1);
-    QCOMPARE(rig.panel.closeReports, 0);
+    Station s;
+    s.pressOpen();
+    QVERIFY(s.pollRunning());
+    s.footswitch.setOpen(false);
+    QCOMPARE(s.line.closes, 1);
+    QVERIFY(!s.pollRunning());
+    // Cleared again, and then the exit: nothing is left to close.
+    s.footswitch.setOpen(false);
+    s.footswitch.closeAtExit();
+    QCOMPARE(s.line.closes, 1);
+    QVERIFY(s.keyedAtClose.isEmpty());
+    QVERIFY(s.errors().isEmpty());
 }
 
 void tst_FootswitchRules::hangUpReleasesAKeyedRig()
 {
-    Rig rig;
-    rig.pressOpen();
-    rig.line.pressed = true;
-    rig.ticks(1);
-    rig.line.opened = false;
-    rig.footswitch.portHungUp();
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false}));
+    AutomationRig rig;
+    QVERIFY(rig.start());
+    Station s;
+    s.pressOpen();
+    s.line.pressed = true;
+    s.ticks(1);
+    QVERIFY(s.keyer.isKeyed());
+    s.line.hangUp();
+    QCOMPARE(rig.heard(), QStringList({"TX;", "RX;"}));
+    QVERIFY(!s.keyer.isKeyed());
     // Off as after a failed open, and said so; AUTO is left for the next start.
-    QVERIFY(!rig.panel.open);
-    QVERIFY(!rig.panel.pollRunning);
-    QVERIFY(rig.panel.autoChecked);
-    QCOMPARE(rig.panel.errors,
+    QVERIFY(!s.footswitch.isOpen());
+    QVERIFY(!s.pollRunning());
+    QVERIFY(s.autoDropped.isEmpty());
+    QCOMPARE(s.errors(),
              QStringList({QStringLiteral("COM1: /dev/ttyUSB7 went away (unplugged?) \u2014 the "
                                          "footswitch is off. Press OPEN when it is back.")}));
-    rig.footswitch.portHungUp();
-    QCOMPARE(rig.panel.pttChanges.size(), 2);
+    s.line.hangUp();
+    QCOMPARE(rig.heard().size(), 2);
 }
 
-void tst_FootswitchRules::clearingOpenReleasesFirst_data()
+void tst_FootswitchRules::switchingOffReleasesFirst_data()
 {
-    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("tcp");
     QTest::addColumn<bool>("unkeyFails");
+    QTest::addColumn<bool>("exit");
     QTest::addColumn<QList<bool>>("keyedAtClose");
 
     // clang-format off
-    QTest::newRow("automation") << int(LINK_OLE) << false << QList<bool>();
-    QTest::newRow("TCP") << int(LINK_TCP) << false << QList<bool>({false});
-    QTest::newRow("TCP, the unkey fails") << int(LINK_TCP) << true << QList<bool>({true});
+    QTest::newRow("automation") << false << false << false << QList<bool>();
+    QTest::newRow("automation, at exit") << false << false << true << QList<bool>();
+    QTest::newRow("TCP") << true << false << false << QList<bool>({false});
+    QTest::newRow("TCP, at exit") << true << false << true << QList<bool>({false});
+    QTest::newRow("TCP, the server stopped reading") << true << true << false << QList<bool>({true});
+    QTest::newRow("TCP, the server stopped reading, at exit") << true << true << true << QList<bool>({true});
     // clang-format on
 }
 
-// The switch keyed the rig; clearing OPEN turns the switch off, so the rig hears receive
-// before the link is dropped.
-void tst_FootswitchRules::clearingOpenReleasesFirst()
+// The switch keyed the rig; clearing OPEN or the program's end turns the switch off, so the
+// rig hears receive before the link is dropped and the port closes.
+void tst_FootswitchRules::switchingOffReleasesFirst()
 {
-    QFETCH(int, link);
+    QFETCH(bool, tcp);
     QFETCH(bool, unkeyFails);
-    Rig rig;
-    rig.state.LinkMode = qint16(link);
-    rig.pressOpen();
-    rig.line.pressed = true;
-    rig.ticks(1);
-    QVERIFY(rig.state.PTTState);
-    rig.panel.pttFails = unkeyFails;
+    QFETCH(bool, exit);
+    AutomationRig rig;
+    TcpRig server;
+    Station s;
+    if (tcp) {
+        QVERIFY(server.listen(unkeyFails));
+        s.useServer(server);
+    } else {
+        QVERIFY(rig.start());
+    }
+    if (unkeyFails) {
+        // More than the system and the keyer hold for a server that does not read.
+        s.keyer.setCommands(QStringLiteral("RX;"), QString(8 * 1024 * 1024, u'T'));
+    }
+    s.pressOpen();
+    QTRY_VERIFY(s.line.opened);
+    QCOMPARE(server.connections(), tcp ? 1 : 0);
+    s.line.pressed = true;
+    s.ticks(1);
+    QVERIFY(s.keyer.isKeyed());
 
-    rig.panel.setOpenChecked(false);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false}));
-    QTEST(rig.panel.keyedAtClose, "keyedAtClose");
+    if (exit) {
+        // The program ends whatever the rig says: no box, a line in the log.
+        if (unkeyFails)
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression("could not unkey the rig at exit: .*stopped reading"));
+        s.footswitch.closeAtExit();
+    } else {
+        s.footswitch.setOpen(false);
+    }
+    QTEST(s.keyedAtClose, "keyedAtClose");
     // A failed unkey is shown and the state stays what the rig was last told.
-    QCOMPARE(rig.state.PTTState, unkeyFails);
-    QCOMPARE(rig.panel.errors.size(), unkeyFails ? 1 : 0);
-    QCOMPARE(rig.line.closes, 1);
+    QCOMPARE(s.keyer.isKeyed(), unkeyFails);
+    QCOMPARE(s.errors().size(), unkeyFails && !exit ? 1 : 0);
+    if (unkeyFails && !exit)
+        QVERIFY2(s.errors().first().contains("stopped reading"), qPrintable(s.errors().first()));
+    else if (!unkeyFails && tcp)
+        QTRY_COMPARE(server.received(), "TX;RX;");
+    else if (!unkeyFails)
+        QCOMPARE(rig.heard(), QStringList({"TX;", "RX;"}));
+    QCOMPARE(s.line.closes, 1);
+    QVERIFY(!s.footswitch.isOpen());
+    QVERIFY(!s.pollRunning());
+    QCOMPARE(s.opened.last().value(0).toBool(), false);
+    QCOMPARE(s.portOpened.last().value(0).toBool(), false);
 }
 
 void tst_FootswitchRules::settingsReachTheLine()
 {
-    Rig rig;
-    rig.pressOpen();
-    QCOMPARE(rig.line.wiring.input, InputLine::Dsr);
-    QCOMPARE(rig.line.wiring.source, SourceLine::Dtr);
-    QCOMPARE(rig.line.wiring.activeLow, false);
-    rig.panel.setOpenChecked(false);
+    Station s;
+    s.pressOpen();
+    QCOMPARE(s.line.wiring.input, InputLine::Dsr);
+    QCOMPARE(s.line.wiring.source, SourceLine::Dtr);
+    QCOMPARE(s.line.wiring.activeLow, false);
+    s.footswitch.setOpen(false);
 
-    rig.footswitch.setSettings({"CTS", "RTS", "LOW", "5"});
-    rig.pressOpen();
-    QCOMPARE(rig.line.wiring.input, InputLine::Cts);
-    QCOMPARE(rig.line.wiring.source, SourceLine::Rts);
-    QCOMPARE(rig.line.wiring.activeLow, true);
+    s.footswitch.setSettings({"CTS", "RTS", "LOW", "5"});
+    s.pressOpen();
+    QCOMPARE(s.line.wiring.input, InputLine::Cts);
+    QCOMPARE(s.line.wiring.source, SourceLine::Rts);
+    QCOMPARE(s.line.wiring.activeLow, true);
 }
 
 void tst_FootswitchRules::unknownSettingOpensNothing_data()
 {
-    QTest::addColumn<int>("link");
-    QTest::newRow("automation") << int(LINK_OLE);
-    QTest::newRow("TCP") << int(LINK_TCP);
+    QTest::addColumn<bool>("tcp");
+    QTest::newRow("automation") << false;
+    QTest::newRow("TCP") << true;
 }
 
 void tst_FootswitchRules::unknownSettingOpensNothing()
 {
-    QFETCH(int, link);
-    Rig rig;
-    rig.state.LinkMode = qint16(link);
-    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "2.5"});
-    rig.pressOpen();
-    QCOMPARE(rig.panel.errors.size(), 1);
-    QVERIFY(rig.panel.errors.first().startsWith("TXTIMEOUT=\"2.5\""));
-    QVERIFY(rig.line.opens.isEmpty());
-    QCOMPARE(rig.panel.tcpConnects, 0);
-    QVERIFY(!rig.panel.open);
-    QVERIFY(!rig.panel.pollRunning);
+    QFETCH(bool, tcp);
+    TcpRig server;
+    QVERIFY(server.listen());
+    Station s;
+    if (tcp)
+        s.useServer(server);
+    s.footswitch.setSettings({"DSR", "DTR", "HIGH", "2.5"});
+    s.pressOpen();
+    QCOMPARE(s.errors().size(), 1);
+    QVERIFY(s.errors().first().startsWith("TXTIMEOUT=\"2.5\""));
+    QVERIFY(!s.footswitch.isOpen());
+    QVERIFY(!s.pollRunning());
     // The file is at fault, not the port: the next start tries again.
-    QVERIFY(rig.panel.autoChecked);
-    QVERIFY(!rig.state.OpenBusy);
+    QVERIFY(s.autoDropped.isEmpty());
+    // No connect starts, even later.
+    QTest::qWait(200);
+    QVERIFY(s.waits.isEmpty());
+    QCOMPARE(server.connections(), 0);
+    QVERIFY(s.line.opens.isEmpty());
 }
 
 void tst_FootswitchRules::heldSwitchTimesOut()
 {
-    Rig rig;
-    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "2"});
-    rig.pressOpen();
-    rig.line.pressed = true;
-    rig.ticks(1);
-    rig.nowMs += 1999;
-    rig.ticks(1);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true}));
-    rig.nowMs += 1;
-    rig.ticks(1);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false}));
+    AutomationRig rig;
+    QVERIFY(rig.start());
+    Station s;
+    s.footswitch.setSettings({"DSR", "DTR", "HIGH", "2"});
+    s.pressOpen();
+    s.line.pressed = true;
+    s.ticks(1);
+    s.now += 1999ms;
+    s.ticks(1);
+    QCOMPARE(rig.heard(), QStringList({"TX;"}));
+    s.now += 1ms;
+    s.ticks(1);
+    QCOMPARE(rig.heard(), QStringList({"TX;", "RX;"}));
     const QString box =
         QStringLiteral("Transmit time-out after 2 s: release the footswitch to transmit again.");
-    QCOMPARE(rig.panel.errors, QStringList({box}));
+    QCOMPARE(s.errors(), QStringList({box}));
 
     // Still held: ignored, however long.
-    rig.nowMs += 10000;
-    rig.ticks(5);
-    QCOMPARE(rig.panel.pttChanges.size(), 2);
-    rig.line.pressed = false;
-    rig.ticks(1);
-    QCOMPARE(rig.panel.pttChanges.size(), 2);
-    rig.line.pressed = true;
-    rig.ticks(1);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false, true}));
+    s.now += 10s;
+    s.ticks(5);
+    QCOMPARE(rig.heard().size(), 2);
+    s.line.pressed = false;
+    s.ticks(1);
+    QCOMPARE(rig.heard().size(), 2);
+    s.line.pressed = true;
+    s.ticks(1);
+    QCOMPARE(rig.heard(), QStringList({"TX;", "RX;", "TX;"}));
     // A new press has its whole time again.
-    rig.nowMs += 1500;
-    rig.ticks(1);
-    rig.line.pressed = false;
-    rig.ticks(1);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false, true, false}));
-    QCOMPARE(rig.panel.errors.size(), 1);
+    s.now += 1500ms;
+    s.ticks(1);
+    s.line.pressed = false;
+    s.ticks(1);
+    QCOMPARE(rig.heard(), QStringList({"TX;", "RX;", "TX;", "RX;"}));
+    QCOMPARE(s.errors().size(), 1);
 }
 
 void tst_FootswitchRules::timeOutUnkeyFailureIsRetried()
 {
-    Rig rig;
-    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "1"});
-    rig.pressOpen();
-    rig.line.pressed = true;
-    rig.ticks(1);
-    rig.panel.pttFails = true;
-    rig.nowMs += 1000;
-    rig.ticks(1);
-    QCOMPARE(rig.panel.errors.size(), 1);
-    QVERIFY2(rig.panel.errors.first().endsWith("rig not responding"),
-             qPrintable(rig.panel.errors.first()));
-    QVERIFY(rig.state.PTTState);
-    rig.ticks(2);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true, false, false, false}));
-    rig.panel.pttFails = false;
-    rig.ticks(1);
-    QVERIFY(!rig.state.PTTState);
-    rig.ticks(3);
-    QCOMPARE(rig.panel.pttChanges.size(), 5);
-    QCOMPARE(rig.panel.errors.size(), 1);
+    AutomationRig rig;
+    QVERIFY(rig.start());
+    Station s;
+    s.footswitch.setSettings({"DSR", "DTR", "HIGH", "1"});
+    s.pressOpen();
+    s.line.pressed = true;
+    s.ticks(1);
+    QVERIFY(rig.start(true));
+    s.now += 1000ms;
+    s.ticks(1);
+    QCOMPARE(s.errors().size(), 1);
+    QVERIFY2(s.errors().first().endsWith("rig not responding"), qPrintable(s.errors().first()));
+    QVERIFY(s.keyer.isKeyed());
+    s.ticks(2);
+    QCOMPARE(rig.heard(), QStringList({"TX;", "RX;", "RX;", "RX;"}));
+    QVERIFY(rig.start());
+    s.ticks(1);
+    QVERIFY(!s.keyer.isKeyed());
+    s.ticks(3);
+    QCOMPARE(rig.heard().size(), 5);
+    QCOMPARE(s.errors().size(), 1);
 }
 
 void tst_FootswitchRules::pttButtonIsNotTimed()
 {
-    Rig rig;
-    rig.footswitch.setSettings({"DSR", "DTR", "HIGH", "1"});
-    rig.pressOpen();
-    rig.state.ManualPTT = true;
-    rig.state.PTTState = true;
+    AutomationRig rig;
+    QVERIFY(rig.start());
+    Station s;
+    s.footswitch.setSettings({"DSR", "DTR", "HIGH", "1"});
+    s.pressOpen();
+    s.footswitch.pressPttButton();
     for (int i = 0; i < 5; ++i) {
-        rig.nowMs += 1000;
-        rig.ticks(1);
+        s.now += 1s;
+        s.ticks(1);
     }
-    QVERIFY(rig.state.PTTState);
-    QVERIFY(rig.panel.pttChanges.isEmpty());
-    QVERIFY(rig.panel.errors.isEmpty());
+    QVERIFY(s.keyer.isKeyed());
+    QVERIFY(s.footswitch.isOverridden());
+    QCOMPARE(rig.heard(), QStringList({"TX;"}));
+    QVERIFY(s.errors().isEmpty());
 }
 
 void tst_FootswitchRules::timeOutOffByDefault()
 {
-    Rig rig;
-    rig.pressOpen();
-    rig.line.pressed = true;
-    rig.ticks(1);
-    rig.nowMs += qint64(MaxTxTimeoutSeconds) * 1000 * 10;
-    rig.ticks(1);
-    QCOMPARE(rig.panel.pttChanges, QList<bool>({true}));
-    QVERIFY(rig.panel.errors.isEmpty());
+    AutomationRig rig;
+    QVERIFY(rig.start());
+    Station s;
+    s.pressOpen();
+    s.line.pressed = true;
+    s.ticks(1);
+    s.now += std::chrono::seconds(MaxTxTimeoutSeconds) * 10;
+    s.ticks(1);
+    QCOMPARE(rig.heard(), QStringList({"TX;"}));
+    QVERIFY(s.errors().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_FootswitchRules)

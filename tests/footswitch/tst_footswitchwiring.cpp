@@ -7,6 +7,8 @@
 #include "TestEnvironment.h"
 #include "VirtualFootswitch.h"
 #include "WindowStation.h"
+#include "footswitch/Footswitch.h"
+#include "keying/Keyer.h"
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
@@ -53,6 +55,9 @@ public:
     {
         return fillOf(ui().shaComPort) != QGuiApplication::palette().color(QPalette::Button);
     }
+    bool keyed() { return window->keyer().isKeyed(); }
+    bool overridden() { return window->footswitch().isOverridden(); }
+    QTimer &poll() { return window->footswitch().pollTimer(); }
 
     VirtualFootswitch footswitch;
 };
@@ -142,8 +147,8 @@ void tst_FootswitchWiring::anyWiringKeysAndUnkeys()
               rtsFeeds ? Output::Rts : Output::Dtr, activeLow);
     s.footswitch.setEdgeWaitRefused(!edgeWait);
     s.ui().chkOpen->click();
-    QVERIFY(s.boxes.criticals.isEmpty());
-    QVERIFY(s.portOpen());
+    // On the TCP link the port opens once the server answered.
+    QTRY_VERIFY(s.portOpen());
     QCOMPARE(s.footswitch.dtr(), !rtsFeeds);
     QCOMPARE(s.footswitch.rts(), rtsFeeds);
     QTRY_VERIFY(!m_rigsim.commands().isEmpty());
@@ -151,7 +156,7 @@ void tst_FootswitchWiring::anyWiringKeysAndUnkeys()
 
     // Released after the open: no tick may key the rig.
     QVERIFY(ticksPass(*s.window, 3));
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.keyed());
     QTRY_COMPARE(s.footswitch.edgeWaiters(), edgeWait ? 1 : 0);
 
     QStringList expected;
@@ -162,12 +167,12 @@ void tst_FootswitchWiring::anyWiringKeysAndUnkeys()
                 // when it falls only; its rise is the tick's to find.
                 const bool falls = pressed == activeLow;
                 if (input != Input::Ri || falls)
-                    s.window->tmrPTT().stop();
+                    s.poll().stop();
                 else
-                    s.window->tmrPTT().start();
+                    s.poll().start();
             }
             s.footswitch.setPressed(pressed);
-            QTRY_COMPARE(s.state().PTTState, pressed);
+            QTRY_COMPARE(s.keyed(), pressed);
         }
         expected << (tcp ? TcpKeyed : DbusKeyed) << (tcp ? TcpUnkeyed : DbusUnkeyed);
     }
@@ -211,11 +216,12 @@ void tst_FootswitchWiring::unknownValueOpensNothing()
     if (!atStart)
         s.ui().chkOpen->click();
 
-    QCOMPARE(s.boxes.criticals, QStringList({message + QStringLiteral("\nNothing was opened.")}));
+    QTRY_COMPARE(s.boxes.criticals,
+                 QStringList({message + QStringLiteral("\nNothing was opened.")}));
     QVERIFY(!s.ui().chkOpen->isChecked());
-    QVERIFY(!s.window->tmrPTT().isActive());
+    QVERIFY(!s.poll().isActive());
     QVERIFY(!s.portOpen());
-    QVERIFY(!s.state().TCPConnected);
+    QVERIFY(!s.window->keyer().isConnected());
     // The switch saw no open, and the server no connection: only the load's lookup of the
     // automation service.
     QVERIFY(s.footswitch.events().isEmpty());
@@ -246,35 +252,35 @@ void tst_FootswitchWiring::heldSwitchTimesOut()
     QVERIFY(m_rigsim.start());
     Station s("TXTIMEOUT=2\n" + linkSetup(tcp, m_rigsim.tcpPort()));
     s.ui().chkOpen->click();
-    QVERIFY(s.boxes.criticals.isEmpty());
+    QTRY_VERIFY(s.portOpen());
     QTRY_VERIFY(!m_rigsim.commands().isEmpty());
     m_rigsim.takeCommands();
 
     QElapsedTimer held;
     held.start();
     s.footswitch.press();
-    QTRY_VERIFY(s.state().PTTState);
-    QTRY_VERIFY_WITH_TIMEOUT(!s.state().PTTState, 10000);
+    QTRY_VERIFY(s.keyed());
+    QTRY_VERIFY_WITH_TIMEOUT(!s.keyed(), 10000);
     QVERIFY2(held.elapsed() >= 2000, qPrintable(QString::number(held.elapsed())));
     const QString box =
         QStringLiteral("Transmit time-out after 2 s: release the footswitch to transmit again.");
-    QCOMPARE(s.boxes.criticals, QStringList({box}));
+    QTRY_COMPARE(s.boxes.criticals, QStringList({box}));
     QCOMPARE(fillOf(s.ui().shaPTT), QGuiApplication::palette().color(QPalette::Button));
     QVERIFY(m_rigsim.waitForCommandCount(2));
 
     // Held on, past another time-out: ignored, and said once.
     QTest::qWait(2500);
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.keyed());
     QCOMPARE(s.boxes.criticals.size(), 1);
     QCOMPARE(m_rigsim.commands(), QStringList({keyed, unkeyed}));
 
     s.footswitch.release();
     QVERIFY(ticksPass(*s.window, 2));
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.keyed());
     s.footswitch.press();
-    QTRY_VERIFY(s.state().PTTState);
+    QTRY_VERIFY(s.keyed());
     s.footswitch.release();
-    QTRY_VERIFY(!s.state().PTTState);
+    QTRY_VERIFY(!s.keyed());
     QVERIFY(m_rigsim.waitForCommandCount(4));
     QCOMPARE(m_rigsim.commands(), QStringList({keyed, unkeyed, keyed, unkeyed}));
     QCOMPARE(s.boxes.criticals.size(), 1);
@@ -291,17 +297,18 @@ void tst_FootswitchWiring::pttButtonIsNotTimed()
     QVERIFY(m_rigsim.start());
     Station s("TXTIMEOUT=1\n" + linkSetup(tcp, m_rigsim.tcpPort()));
     s.ui().chkOpen->click();
+    QTRY_VERIFY(s.portOpen());
     QTRY_VERIFY(!m_rigsim.commands().isEmpty());
     m_rigsim.takeCommands();
 
     s.ui().cmdPTT->click();
-    QVERIFY(s.state().PTTState);
+    QVERIFY(s.keyed());
     QTest::qWait(2500);
-    QVERIFY(s.state().PTTState);
-    QVERIFY(s.state().ManualPTT);
+    QVERIFY(s.keyed());
+    QVERIFY(s.overridden());
     QVERIFY(s.boxes.criticals.isEmpty());
     s.ui().cmdPTT->click();
-    QVERIFY(!s.state().PTTState);
+    QVERIFY(!s.keyed());
     QVERIFY(m_rigsim.waitForCommandCount(2));
     QCOMPARE(m_rigsim.commands(),
              tcp ? QStringList({TcpKeyed, TcpUnkeyed}) : QStringList({DbusKeyed, DbusUnkeyed}));
