@@ -243,7 +243,7 @@ SettingsSnapshot snapshotOf(const StoredSettings &loaded)
 {
     SettingsSnapshot snapshot;
     snapshot.comPortText = decimalText(qint64(loaded.ComPortNum));
-    snapshot.oleSelected = loaded.LinkMode == 0;
+    snapshot.oleSelected = loaded.Link == LinkMode::Automation;
     snapshot.portText = loaded.TCPPort;
     snapshot.ipText = loaded.TCPHost;
     snapshot.autoChecked = loaded.AutoOpen == 1;
@@ -277,7 +277,7 @@ void requireSame(const StoredSettings &got, const StoredSettings &expected)
                               "MACROTX=[%7] AUTOPTT=%8 ONTOP=%9 TOP=%10 LEFT=%11 INPUTLINE=[%12] "
                               "SOURCELINE=[%13] INPUTACTIVE=[%14] TXTIMEOUT=[%15]")
             .arg(s.ComPortNum)
-            .arg(s.LinkMode)
+            .arg(int(s.Link))
             .arg(s.TCPPort, s.TCPHost)
             .arg(s.AutoOpen)
             .arg(s.MacroRx, s.MacroTx)
@@ -288,7 +288,7 @@ void requireSame(const StoredSettings &got, const StoredSettings &expected)
             .arg(s.Footswitch.inputLine, s.Footswitch.sourceLine, s.Footswitch.inputActive,
                  s.Footswitch.txTimeout);
     };
-    const bool same = got.ComPortNum == expected.ComPortNum && got.LinkMode == expected.LinkMode &&
+    const bool same = got.ComPortNum == expected.ComPortNum && got.Link == expected.Link &&
                       got.TCPPort == expected.TCPPort && got.TCPHost == expected.TCPHost &&
                       got.AutoOpen == expected.AutoOpen && got.MacroRx == expected.MacroRx &&
                       got.MacroTx == expected.MacroTx && got.AutoPtt == expected.AutoPtt &&
@@ -387,7 +387,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         SettingsStore store(storeFolder());
         loaded = readStoredSettings(store);
-        require(loaded.LinkMode == 0 || loaded.LinkMode == 1, "a link mode beyond the two links");
+        require(loaded.Link == LinkMode::Automation || loaded.Link == LinkMode::Tcp,
+                "a link mode beyond the two links");
         require(std::isfinite(loaded.Top) && std::isfinite(loaded.Left),
                 "a window position that is not finite");
         snapshot = snapshotOf(loaded);

@@ -246,42 +246,41 @@ void Footswitch::pressPttButton()
 
 void Footswitch::pollOnce()
 {
-    // A failed read or a failed PTT change is tried again at the next tick.
-    QString ignored;
-    followSwitch(ignored);
-}
-
-bool Footswitch::followSwitch(QString &error)
-{
-    if (m_override)
-        return followWhileOverridden(error);
+    // A failed read or a failed PTT change is tried again at the next tick. The rules stay
+    // in this one frame: an edge reaches the socket through as few calls as can be.
+    QString error;
+    if (m_override) {
+        followWhileOverridden(error);
+        return;
+    }
     bool pressed = false;
     if (!m_line.readPressed(pressed, error))
-        return false;
+        return;
     if (m_pressed != pressed) {
         m_pressed = pressed;
         emit pressedChanged(pressed);
     }
     if (m_timedOut) {
         // An unkey that failed at the time-out goes out again at each tick.
-        if (pressed)
-            return m_keyer.release(error);
+        if (pressed) {
+            m_keyer.release(error);
+            return;
+        }
         m_timedOut = false;
     }
     if (pressed != m_keyer.isKeyed() && !m_keyer.setPtt(pressed, error))
-        return false;
+        return;
 
     if (!pressed || !m_keyer.isKeyed()) {
         m_heldSince.reset();
-        return true;
+        return;
     }
     const milliseconds now = m_clock();
     if (!m_heldSince)
         m_heldSince = now;
     const milliseconds limit = m_settings.txTimeout;
     if (limit > 0ms && now - *m_heldSince >= limit)
-        return timeOut(error);
-    return true;
+        timeOut();
 }
 
 bool Footswitch::followWhileOverridden(QString &error)
@@ -307,17 +306,17 @@ bool Footswitch::followWhileOverridden(QString &error)
     return true;
 }
 
-bool Footswitch::timeOut(QString &error)
+void Footswitch::timeOut()
 {
     m_timedOut = true;
     m_heldSince.reset();
+    QString error;
     const bool released = m_keyer.release(error);
     QString text = tr("Transmit time-out after %1 s: release the footswitch to transmit again.")
                        .arg(m_settings.txTimeout.count());
     if (!released)
         text += tr("\n\nThe rig could not be told receive yet: %1").arg(error);
     emit failure(text);
-    return released;
 }
 
 void Footswitch::setOverride(bool overridden)

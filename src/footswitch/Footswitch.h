@@ -94,10 +94,9 @@ private:
     void portHungUp();
     // The footswitch goes off: a rig it may have keyed is told receive first.
     void releaseRig();
-    bool followSwitch(QString &error);
     bool followWhileOverridden(QString &error);
     // The switch held the rig keyed too long: unkey, and say so.
-    bool timeOut(QString &error);
+    void timeOut();
     void setOverride(bool overridden);
 
     SerialLine &m_line;
