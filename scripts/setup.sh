@@ -14,7 +14,7 @@ packages=(
     cmake g++ make pkg-config
     dbus dbus-daemon xvfb openbox x11-utils xdotool socat locales desktop-file-utils
     clang libclang-rt-14-dev llvm-14 clang-format
-    libhamlib-utils
+    libhamlib-utils iproute2
     lintian dpkg-dev
 )
 

@@ -2,16 +2,17 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "AutomationLink.h"
+#include "AutomationService.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 
-const QString AutomationLink::ServiceName = QStringLiteral("net.corvane.Varnex");
-const QString AutomationLink::ApplicationPath = QStringLiteral("/Application");
+const QString AutomationLink::ServiceName = QLatin1String(AutomationService::Name);
+const QString AutomationLink::ApplicationPath = QLatin1String(AutomationService::ApplicationPath);
 const QString AutomationLink::ApplicationInterface =
-    QStringLiteral("net.corvane.Varnex.Application");
+    QLatin1String(AutomationService::ApplicationInterface);
 const QString AutomationLink::RigCommandsInterface =
-    QStringLiteral("net.corvane.Varnex.RigCommands");
+    QLatin1String(AutomationService::RigCommandsInterface);
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "AutomationService.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QString>
@@ -17,7 +19,7 @@ class AutomationLink
 
 public:
     static constexpr int CallTimeoutMs = 1000;
-    static constexpr int RigCommandCode = 43;
+    static constexpr int RigCommandCode = AutomationService::RigCommandCode;
 
     static const QString ServiceName;
     static const QString ApplicationPath;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "ChildProcesses.h"
+#include "RigctldProcess.h"
 #include "VirtualFootswitch.h"
 #include "WindowStation.h"
 #include "core/SettingsStore.h"
@@ -18,7 +19,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QThread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -72,14 +72,6 @@ public:
         return true;
     }
 
-    QString ended()
-    {
-        return QStringLiteral("%1 ended (status %2): %3")
-            .arg(process.program())
-            .arg(process.exitCode())
-            .arg(QString::fromLocal8Bit(process.readAllStandardError()));
-    }
-
     QProcess process;
 };
 
@@ -120,45 +112,6 @@ void openWithTheLink(Station &s)
     QVERIFY(s.window->keyer().isConnected());
     QVERIFY2(s.boxes.criticals.isEmpty(), qPrintable(s.boxes.criticals.join('\n')));
 }
-
-// A second client of rigctld that asks it for the rig's PTT, as another program would.
-class RigctldQuery
-{
-public:
-    bool connect(quint16 port, Server &server, QString *error)
-    {
-        const QDeadlineTimer deadline(WaitMs);
-        while (!deadline.hasExpired()) {
-            m_socket.connectToHost(QHostAddress::LocalHost, port);
-            if (m_socket.waitForConnected(500))
-                return true;
-            m_socket.abort();
-            if (server.process.state() != QProcess::Running) {
-                *error = server.ended();
-                return false;
-            }
-            QThread::msleep(50);
-        }
-        *error = QStringLiteral("rigctld did not accept a connection on port %1").arg(port);
-        return false;
-    }
-
-    // The answer to "t": "0" or "1", or whatever else it said.
-    QByteArray ptt()
-    {
-        m_socket.write("t\n");
-        m_socket.waitForBytesWritten(WaitMs);
-        const QDeadlineTimer deadline(WaitMs);
-        while (!m_socket.canReadLine() && !deadline.hasExpired() &&
-               m_socket.state() == QAbstractSocket::ConnectedState)
-            m_socket.waitForReadyRead(100);
-        return m_socket.canReadLine() ? m_socket.readLine().trimmed()
-                                      : QByteArray("no answer: ") + m_socket.errorString().toUtf8();
-    }
-
-private:
-    QTcpSocket m_socket;
-};
 
 // The rig's end of a serial line: a pseudo-terminal master in raw mode.
 class SerialLineEnd
@@ -217,6 +170,7 @@ private slots:
     void initTestCase();
     void rigctldKeysAndUnkeysTheRig_data();
     void rigctldKeysAndUnkeysTheRig();
+    void rigctldRestartsOnItsPort();
     void bridgeCarriesTheBytesExactly_data();
     void bridgeCarriesTheBytesExactly();
 };
@@ -240,23 +194,12 @@ void tst_RigServers::rigctldKeysAndUnkeysTheRig()
 {
     QFETCH(QString, tx);
     QFETCH(QString, rx);
-    const quint16 port = freePort();
-    QVERIFY(port != 0);
-    Server rigctld;
+    RigctldProcess rig;
     QString error;
-    // The dummy rig (model 1), keyed through its own CAT command.
-    QVERIFY2(
-        rigctld.start(QStringLiteral("rigctld"), QStringLiteral("libhamlib-utils"),
-                      {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-P"),
-                       QStringLiteral("RIG"), QStringLiteral("-T"), QStringLiteral("127.0.0.1"),
-                       QStringLiteral("-t"), QString::number(port)},
-                      &error),
-        qPrintable(error));
-    RigctldQuery rig;
-    QVERIFY2(rig.connect(port, rigctld, &error), qPrintable(error));
+    QVERIFY2(rig.start(&error), qPrintable(error));
     QCOMPARE(rig.ptt(), QByteArray("0"));
 
-    Station s(port, tx, rx);
+    Station s(rig.port(), tx, rx);
     QVERIFY(s.footswitch.isCreated());
     QCOMPARE(s.window->txtMacro()[1]->text(), tx);
     QCOMPARE(s.window->txtMacro()[0]->text(), rx);
@@ -273,7 +216,35 @@ void tst_RigServers::rigctldKeysAndUnkeysTheRig()
         QTRY_COMPARE_WITH_TIMEOUT(rig.ptt(), QByteArray("0"), WaitMs);
     }
     QVERIFY2(s.boxes.criticals.isEmpty(), qPrintable(s.boxes.criticals.join('\n')));
-    QCOMPARE(rigctld.process.state(), QProcess::Running);
+    QVERIFY(rig.isRunning());
+}
+
+// What the fault tests lean on: a restarted rig server is where the program left it.
+void tst_RigServers::rigctldRestartsOnItsPort()
+{
+    RigctldProcess rig;
+    QString error;
+    QVERIFY2(rig.start(&error), qPrintable(error));
+    const quint16 port = rig.port();
+    QTcpSocket program;
+    program.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(program.waitForConnected(WaitMs));
+    program.write("T 1\n");
+    QTRY_COMPARE_WITH_TIMEOUT(rig.ptt(), QByteArray("1"), WaitMs);
+
+    QVERIFY2(rig.restart(&error), qPrintable(error));
+    QCOMPARE(rig.port(), port);
+    // The old connection is gone; the dummy rig starts unkeyed.
+    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QAbstractSocket::UnconnectedState, WaitMs);
+    QCOMPARE(rig.ptt(), QByteArray("0"));
+    program.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(program.waitForConnected(WaitMs));
+    program.write("T 1\n");
+    QTRY_COMPARE_WITH_TIMEOUT(rig.ptt(), QByteArray("1"), WaitMs);
+
+    rig.stop();
+    QVERIFY(!rig.isRunning());
+    QVERIFY(rig.ptt().startsWith("no answer"));
 }
 
 void tst_RigServers::bridgeCarriesTheBytesExactly_data()

@@ -45,27 +45,48 @@ RigsimProcess::~RigsimProcess()
 bool RigsimProcess::start(const QStringList &arguments, QString *error)
 {
     stop();
-    m_pending.clear();
     m_commands.clear();
     m_timesNs.clear();
     m_tcpPort = 0;
-    m_ready = false;
 
-    QStringList all;
+    m_arguments.clear();
     if (!namesTcpOption(arguments))
-        all << QStringLiteral("--tcp-host") << QStringLiteral("127.0.0.1")
-            << QStringLiteral("--tcp-port") << QStringLiteral("0");
-    all += arguments;
+        m_arguments << QStringLiteral("--tcp-host") << QStringLiteral("127.0.0.1")
+                    << QStringLiteral("--tcp-port") << QStringLiteral("0");
+    m_arguments += arguments;
+    return launch(m_arguments, error);
+}
 
-    m_process.setProgram(QStringLiteral(RIGSIM_PATH));
-    m_process.setArguments(all);
+bool RigsimProcess::restart(QString *error)
+{
+    stop();
+    QStringList arguments = m_arguments;
+    const qsizetype port = arguments.indexOf(QStringLiteral("--tcp-port"));
+    if (port >= 0 && port + 1 < arguments.size() && m_tcpPort != 0)
+        arguments[port + 1] = QString::number(m_tcpPort);
+    return launch(arguments, error);
+}
+
+bool RigsimProcess::launch(const QStringList &arguments, QString *error)
+{
+    m_ready = false;
+    m_frozen = false;
+    m_pending.clear();
+    if (m_launcher.isEmpty()) {
+        m_process.setProgram(QStringLiteral(RIGSIM_PATH));
+        m_process.setArguments(arguments);
+    } else {
+        m_process.setProgram(m_launcher.constFirst());
+        m_process.setArguments(m_launcher.mid(1) + QStringList{QStringLiteral(RIGSIM_PATH)} +
+                               arguments);
+    }
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     ChildProcesses::endWithParent(m_process);
     m_process.start();
     if (!m_process.waitForStarted(5000)) {
         if (error)
             *error = QStringLiteral("cannot start %1: %2")
-                         .arg(QStringLiteral(RIGSIM_PATH), m_process.errorString());
+                         .arg(m_process.program(), m_process.errorString());
         stop();
         return false;
     }
@@ -89,12 +110,32 @@ void RigsimProcess::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
+    // A stopped process would hold its termination until it runs again.
+    thaw();
     m_process.terminate();
     if (!m_process.waitForFinished(3000)) {
         m_process.kill();
         m_process.waitForFinished(3000);
     }
     readOutput();
+}
+
+bool RigsimProcess::freeze()
+{
+    if (m_process.state() != QProcess::Running || ::kill(pid_t(pid()), SIGSTOP) != 0)
+        return false;
+    m_frozen = true;
+    return true;
+}
+
+bool RigsimProcess::thaw()
+{
+    if (!m_frozen)
+        return true;
+    if (m_process.state() != QProcess::Running || ::kill(pid_t(pid()), SIGCONT) != 0)
+        return false;
+    m_frozen = false;
+    return true;
 }
 
 bool RigsimProcess::isRunning() const
@@ -144,7 +185,9 @@ void RigsimProcess::readOutput()
 {
     static const QRegularExpression tcpPort(QStringLiteral("\\btcp=\\S*:(\\d+)\\b"));
 
-    m_pending += m_process.readAllStandardOutput();
+    // Nothing to read from a rigsim that never started.
+    if (m_process.isOpen())
+        m_pending += m_process.readAllStandardOutput();
     qsizetype newline;
     while ((newline = m_pending.indexOf('\n')) >= 0) {
         const QString line = QString::fromUtf8(m_pending.left(newline));

@@ -22,11 +22,25 @@ public:
     RigsimProcess(const RigsimProcess &) = delete;
     RigsimProcess &operator=(const RigsimProcess &) = delete;
 
-    // Starts rigsim with the given arguments (on top of "--tcp-port 0" unless the
-    // arguments name a TCP option) and waits for its "ready" line.
+    // Runs rigsim through this command, e.g. one that enters a network namespace and
+    // then replaces itself with rigsim (so that pid() is rigsim's). Set before start().
+    void setLauncher(const QStringList &command) { m_launcher = command; }
+
+    // Starts rigsim with the given arguments (on top of "--tcp-host 127.0.0.1
+    // --tcp-port 0" unless the arguments name a TCP option) and waits for its "ready"
+    // line.
     bool start(const QStringList &arguments = {}, QString *error = nullptr);
     void stop();
     bool isRunning() const;
+    qint64 pid() const { return m_process.processId(); }
+
+    // Stops and starts rigsim again with the same arguments; its TCP port, if it had one,
+    // stays the same. The service is a new owner of its bus name, on whatever bus the
+    // session bus address names now. The log keeps what came before.
+    bool restart(QString *error = nullptr);
+    // A hung station: rigsim stops (SIGSTOP) and answers nothing until thaw() (SIGCONT).
+    bool freeze();
+    bool thaw();
 
     quint16 tcpPort() const { return m_tcpPort; }
 
@@ -47,7 +61,12 @@ private:
     // runs out.
     bool pumpUntil(const std::function<bool()> &done, int timeoutMs);
 
+    bool launch(const QStringList &arguments, QString *error);
+
+    QStringList m_launcher;
+    QStringList m_arguments;
     QProcess m_process;
+    bool m_frozen = false;
     QByteArray m_pending;
     QStringList m_commands;
     QList<qint64> m_timesNs;
