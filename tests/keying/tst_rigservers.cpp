@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
-#include "ChildProcesses.h"
+#include "Rigctld.h"
+#include "ServerProcess.h"
 #include "VirtualFootswitch.h"
 #include "WindowStation.h"
 #include "core/SettingsStore.h"
@@ -12,11 +13,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-#include <QThread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -32,54 +29,6 @@ constexpr int FootswitchPort = 3;
 constexpr int Rounds = 3;
 // Generous: the machine is shared, and nothing here is a measure of speed.
 constexpr int WaitMs = 15000;
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
-
-// A real server the test starts and always stops, by its own process.
-class Server
-{
-public:
-    ~Server() { ChildProcesses::end(process); }
-
-    bool start(const QString &program, const QString &package, const QStringList &arguments,
-               QString *error)
-    {
-        const QString path = QStandardPaths::findExecutable(program);
-        if (path.isEmpty()) {
-            *error = QStringLiteral("%1 is not installed: scripts/setup.sh installs it (Debian "
-                                    "package %2)")
-                         .arg(program, package);
-            return false;
-        }
-        // A real server, without the test's fake modem lines.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("LD_PRELOAD"));
-        environment.remove(VirtualFootswitch::stateFolderVariable());
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        ChildProcesses::endWithParent(process);
-        process.start(path, arguments);
-        if (!process.waitForStarted(5000)) {
-            *error = path + QStringLiteral(": ") + process.errorString();
-            return false;
-        }
-        return true;
-    }
-
-    QString ended()
-    {
-        return QStringLiteral("%1 ended (status %2): %3")
-            .arg(process.program())
-            .arg(process.exitCode())
-            .arg(QString::fromLocal8Bit(process.readAllStandardError()));
-    }
-
-    QProcess process;
-};
 
 // The operator's station: the window, its footswitch on a pseudo-terminal, the TCP
 // link to the server and the command texts as the program itself stores them.
@@ -108,45 +57,6 @@ public:
     ~Station() override { window.reset(); }
 
     VirtualFootswitch footswitch;
-};
-
-// A second client of rigctld that asks it for the rig's PTT, as another program would.
-class RigctldQuery
-{
-public:
-    bool connect(quint16 port, Server &server, QString *error)
-    {
-        const QDeadlineTimer deadline(WaitMs);
-        while (!deadline.hasExpired()) {
-            m_socket.connectToHost(QHostAddress::LocalHost, port);
-            if (m_socket.waitForConnected(500))
-                return true;
-            m_socket.abort();
-            if (server.process.state() != QProcess::Running) {
-                *error = server.ended();
-                return false;
-            }
-            QThread::msleep(50);
-        }
-        *error = QStringLiteral("rigctld did not accept a connection on port %1").arg(port);
-        return false;
-    }
-
-    // The answer to "t": "0" or "1", or whatever else it said.
-    QByteArray ptt()
-    {
-        m_socket.write("t\n");
-        m_socket.waitForBytesWritten(WaitMs);
-        const QDeadlineTimer deadline(WaitMs);
-        while (!m_socket.canReadLine() && !deadline.hasExpired() &&
-               m_socket.state() == QAbstractSocket::ConnectedState)
-            m_socket.waitForReadyRead(100);
-        return m_socket.canReadLine() ? m_socket.readLine().trimmed()
-                                      : QByteArray("no answer: ") + m_socket.errorString().toUtf8();
-    }
-
-private:
-    QTcpSocket m_socket;
 };
 
 // The rig's end of a serial line: a pseudo-terminal master in raw mode.
@@ -229,23 +139,12 @@ void tst_RigServers::rigctldKeysAndUnkeysTheRig()
 {
     QFETCH(QString, tx);
     QFETCH(QString, rx);
-    const quint16 port = freePort();
-    QVERIFY(port != 0);
-    Server rigctld;
+    Rigctld rig;
     QString error;
-    // The dummy rig (model 1), keyed through its own CAT command.
-    QVERIFY2(
-        rigctld.start(QStringLiteral("rigctld"), QStringLiteral("libhamlib-utils"),
-                      {QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-P"),
-                       QStringLiteral("RIG"), QStringLiteral("-T"), QStringLiteral("127.0.0.1"),
-                       QStringLiteral("-t"), QString::number(port)},
-                      &error),
-        qPrintable(error));
-    RigctldQuery rig;
-    QVERIFY2(rig.connect(port, rigctld, &error), qPrintable(error));
+    QVERIFY2(rig.start(&error), qPrintable(error));
     QCOMPARE(rig.ptt(), QByteArray("0"));
 
-    Station s(port, tx, rx);
+    Station s(rig.port(), tx, rx);
     QVERIFY(s.footswitch.isCreated());
     QCOMPARE(s.window->txtMacro()[1]->text(), tx);
     QCOMPARE(s.window->txtMacro()[0]->text(), rx);
@@ -261,7 +160,7 @@ void tst_RigServers::rigctldKeysAndUnkeysTheRig()
         QTRY_COMPARE_WITH_TIMEOUT(rig.ptt(), QByteArray("0"), WaitMs);
     }
     QVERIFY2(s.boxes.criticals.isEmpty(), qPrintable(s.boxes.criticals.join('\n')));
-    QCOMPARE(rigctld.process.state(), QProcess::Running);
+    QCOMPARE(rig.server().process.state(), QProcess::Running);
 }
 
 void tst_RigServers::bridgeCarriesTheBytesExactly_data()
@@ -294,9 +193,9 @@ void tst_RigServers::bridgeCarriesTheBytesExactly()
 
     SerialLineEnd rigPort;
     QVERIFY(!rigPort.device().isEmpty());
-    const quint16 port = freePort();
+    const quint16 port = ServerProcess::freeTcpPort();
     QVERIFY(port != 0);
-    Server bridge;
+    ServerProcess bridge;
     QString error;
     QVERIFY2(bridge.start(QStringLiteral("socat"), QStringLiteral("socat"),
                           {QStringLiteral("-d"), QStringLiteral("-d"),
