@@ -24,16 +24,50 @@ double cpuSeconds(qint64 pid)
     return ticks / double(::sysconf(_SC_CLK_TCK));
 }
 
-qint64 peakResidentKiB(qint64 pid)
+qint64 cpuNanoseconds(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().split(' ').value(0).toLongLong();
+}
+
+namespace {
+
+// The number at the start of a /proc/<pid>/status field, e.g. "VmHWM:".
+qint64 statusField(qint64 pid, const QByteArray &name)
 {
     QFile file(QStringLiteral("/proc/%1/status").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+} // namespace
+
+qint64 peakResidentKiB(qint64 pid)
+{
+    return statusField(pid, "VmHWM:");
+}
+
+qint64 residentKiB(qint64 pid)
+{
+    return statusField(pid, "VmRSS:");
+}
+
+qint64 ownResidentKiB(qint64 pid)
+{
+    return statusField(pid, "RssAnon:");
+}
+
+qint64 contextSwitches(qint64 pid)
+{
+    return statusField(pid, "voluntary_ctxt_switches:") +
+           statusField(pid, "nonvoluntary_ctxt_switches:");
 }
 
 } // namespace ProcessProbe

@@ -11,7 +11,16 @@ namespace ProcessProbe {
 
 // Processor time used so far (user and system), in seconds.
 double cpuSeconds(qint64 pid);
+// Processor time used so far, as the scheduler counts it, in nanoseconds; finer than
+// cpuSeconds()'s clock ticks.
+qint64 cpuNanoseconds(qint64 pid);
 // Peak resident size so far, in KiB.
 qint64 peakResidentKiB(qint64 pid);
+// Resident size now, in KiB: all of it, and the part that is its own rather than shared
+// libraries' pages.
+qint64 residentKiB(qint64 pid);
+qint64 ownResidentKiB(qint64 pid);
+// How often it has been put to sleep or taken off a core so far: each wake-up counts.
+qint64 contextSwitches(qint64 pid);
 
 } // namespace ProcessProbe

@@ -3,7 +3,9 @@
 
 // Measures Gorvik as an operator runs it and prints one table: press-to-wire latency on
 // both links, woken by the DSR edge and with the edge refused, processor use while idle,
-// peak memory and start-up time, each next to its reference measured in the same run.
+// peak memory and start-up time, each next to its reference measured in the same run;
+// then the unkey guard's cost and how soon it unkeys after the program's death.
+#include "GuardBench.h"
 #include "PrivateBus.h"
 #include "ProcessProbe.h"
 #include "RigsimProcess.h"
@@ -29,6 +31,8 @@ struct Options
     int idleSeconds = 30;
     int idleRuns = 3;
     int startRuns = 10;
+    int guardDeaths = 20;
+    int guardWords = 2000;
 };
 
 void say(const QString &text)
@@ -288,6 +292,8 @@ int main(int argc, char *argv[])
         options.idleSeconds = 5;
         options.idleRuns = 1;
         options.startRuns = 3;
+        options.guardDeaths = 5;
+        options.guardWords = 300;
     }
 
     QString error;
@@ -296,6 +302,14 @@ int main(int argc, char *argv[])
     if (!display.start(&error) || !bus.start(&error)) {
         say(error);
         return 1;
+    }
+    // The guard's rows alone, for a change to the guard.
+    if (app.arguments().contains(QStringLiteral("--guard"))) {
+        const GuardBench::Figures guard =
+            GuardBench::measure(options.idleSeconds, options.guardDeaths, options.guardWords);
+        std::printf("| Measure | Figure | Target | Result |\n|---|---|---|---|\n");
+        GuardBench::printRows(guard);
+        return 0;
     }
 
     // Each link with the edge and with it refused, one after the other on the same machine.
@@ -330,6 +344,10 @@ int main(int argc, char *argv[])
     const StartFigures bare = measureStart(QStringLiteral(BAREWINDOW_PATH),
                                            QStringLiteral("Bare window"), options, display, bus);
 
+    say(QStringLiteral("the unkey guard..."));
+    const GuardBench::Figures guard =
+        GuardBench::measure(options.idleSeconds, options.guardDeaths, options.guardWords);
+
     const Stats edgeIdle(idleEdge), pollIdle(idlePoll), bareIdle(idleBare);
     const double idleRatio = edgeIdle.median() / bareIdle.median();
     const Stats gorvikStart(gorvik.startMs), bareStart(bare.startMs);
@@ -358,5 +376,6 @@ int main(int argc, char *argv[])
                 "ratio %.2f | ≤ 1.1 × | %s |\n",
                 options.startRuns, qPrintable(gorvikStart.summary(0)),
                 qPrintable(bareStart.summary(0)), startRatio, startRatio <= 1.1 ? "met" : "missed");
+    GuardBench::printRows(guard);
     return 0;
 }

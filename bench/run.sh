@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Gorvik developers
 # Builds a Release program and prints the benchmark table (about seven minutes).
-# Usage: bench/run.sh [--quick]
+# Usage: bench/run.sh [--quick] [--guard]   (--guard: only the unkey guard's rows)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_TYPE=Release "$here/scripts/setup.sh" "$here/build-release" -DBUILD_TESTING=ON

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 
 const QString Package = QStringLiteral("gorvik");
@@ -159,6 +161,7 @@ void tst_Package::shipsExactlyTheInstalledFiles()
     QSet<QString> expected = {
         QStringLiteral("./usr/bin/gorvik"),
         QStringLiteral("./usr/bin/rigsim"),
+        QStringLiteral("./usr/libexec/gorvik/gorvik-guard"),
         QStringLiteral("./usr/share/applications/gorvik.desktop"),
         QStringLiteral("./usr/share/icons/hicolor/scalable/apps/gorvik.svg"),
         QStringLiteral("./usr/share/doc/gorvik/README.md"),
@@ -352,6 +355,7 @@ void tst_Package::dependsCoverEveryLinkedLibrary_data()
     // clang-format off
     QTest::newRow("program") << QStringLiteral("usr/bin/gorvik");
     QTest::newRow("station simulator") << QStringLiteral("usr/bin/rigsim");
+    QTest::newRow("unkey guard") << QStringLiteral("usr/libexec/gorvik/gorvik-guard");
     // clang-format on
 }
 
@@ -372,7 +376,8 @@ void tst_Package::dependsCoverEveryLinkedLibrary()
         if (match.hasMatch())
             libraries << match.captured(1);
     }
-    QVERIFY(libraries.contains(QStringLiteral("libQt6Core.so.6")));
+    // Every program links the C library; none found means readelf was not understood.
+    QVERIFY(libraries.contains(QStringLiteral("libc.so.6")));
 
     const QSet<QString> depends = packageNames(field(QStringLiteral("Depends")));
     for (const QString &library : std::as_const(libraries)) {
@@ -460,8 +465,10 @@ void tst_Package::programsAreHardened_data()
     const QStringList header{QStringLiteral("-hW")};
     const QStringList segments{QStringLiteral("-lW")};
     const QStringList symbols{QStringLiteral("--dyn-syms"), QStringLiteral("-W")};
-    for (const char *program : {"gorvik", "rigsim"}) {
-        const QString entry = QStringLiteral("usr/bin/") + QLatin1String(program);
+    for (const char *path :
+         {"usr/bin/gorvik", "usr/bin/rigsim", "usr/libexec/gorvik/gorvik-guard"}) {
+        const QString entry = QLatin1String(path);
+        const char *program = std::strrchr(path, '/') + 1;
         const auto row = [&](const char *what) -> QTestData & {
             return QTest::addRow("%s, %s", program, what) << entry;
         };
