@@ -12,6 +12,7 @@
 // one as the kernel's do. While one descriptor holds the grab, reads on the others find
 // nothing (EAGAIN), as with the kernel.
 
+#include "PreloadOpenWrappers.h"
 #include "VirtualPedalState.h"
 
 #include <cerrno>
@@ -36,15 +37,10 @@ namespace {
 
 using State = VirtualPedalState::State;
 using IoctlFunction = int (*)(int, unsigned long, ...);
-using OpenFunction = int (*)(const char *, int, ...);
-using OpenAtFunction = int (*)(int, const char *, int, ...);
 using CloseFunction = int (*)(int);
 using ReadFunction = ssize_t (*)(int, void *, size_t);
 
-template <typename Function> Function nextSymbol(const char *name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
+using PreloadOpenWrappers::nextSymbol;
 
 // What one open descriptor of a virtual device holds, as the kernel's evdev client does.
 struct Client
@@ -140,11 +136,6 @@ int afterOpen(int fd)
     s_clients[fd].store(new Client{state, VirtualPedalState::monotonicNs(), CLOCK_REALTIME, false});
     errno = savedErrno;
     return fd;
-}
-
-bool takesMode(int flags)
-{
-    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
 }
 
 int fail(int error)
@@ -418,52 +409,7 @@ VIRTUALPEDAL_EXPORT ssize_t __read_chk(int fd, void *buffer, size_t count, size_
     return read(fd, buffer, count);
 }
 
-#define VIRTUALPEDAL_OPEN(name)                                                                    \
-    VIRTUALPEDAL_EXPORT int name(const char *path, int flags, ...)                                 \
-    {                                                                                              \
-        mode_t mode = 0;                                                                           \
-        if (takesMode(flags)) {                                                                    \
-            va_list arguments;                                                                     \
-            va_start(arguments, flags);                                                            \
-            mode = va_arg(arguments, mode_t);                                                      \
-            va_end(arguments);                                                                     \
-        }                                                                                          \
-        static const OpenFunction real = nextSymbol<OpenFunction>(#name);                          \
-        if (!real)                                                                                 \
-            return fail(ENOSYS);                                                                   \
-        return afterOpen(real(path, flags, mode));                                                 \
-    }
-
-#define VIRTUALPEDAL_OPENAT(name)                                                                  \
-    VIRTUALPEDAL_EXPORT int name(int dirFd, const char *path, int flags, ...)                      \
-    {                                                                                              \
-        mode_t mode = 0;                                                                           \
-        if (takesMode(flags)) {                                                                    \
-            va_list arguments;                                                                     \
-            va_start(arguments, flags);                                                            \
-            mode = va_arg(arguments, mode_t);                                                      \
-            va_end(arguments);                                                                     \
-        }                                                                                          \
-        static const OpenAtFunction real = nextSymbol<OpenAtFunction>(#name);                      \
-        if (!real)                                                                                 \
-            return fail(ENOSYS);                                                                   \
-        return afterOpen(real(dirFd, path, flags, mode));                                          \
-    }
-
-VIRTUALPEDAL_OPEN(open)
-VIRTUALPEDAL_OPEN(open64)
-VIRTUALPEDAL_OPENAT(openat)
-VIRTUALPEDAL_OPENAT(openat64)
-
-VIRTUALPEDAL_EXPORT int __open_2(const char *path, int flags)
-{
-    return open(path, flags);
-}
-
-VIRTUALPEDAL_EXPORT int __open64_2(const char *path, int flags)
-{
-    return open64(path, flags);
-}
+GORVIK_PRELOAD_OPEN_WRAPPERS(VIRTUALPEDAL_EXPORT, afterOpen)
 
 // Closing lets go of the grab, as the kernel's release does.
 VIRTUALPEDAL_EXPORT int close(int fd)
