@@ -3,24 +3,24 @@
 
 #include "VirtualPedal.h"
 
+#include "ChildProcesses.h"
 #include "VirtualPedalState.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QString LdPreload = QStringLiteral("LD_PRELOAD");
 // What a USB keyboard reports before each key: its HID usage page's scan code.
 constexpr int ScanCodeBase = 0x70000;
 
@@ -206,6 +206,14 @@ void VirtualPedal::dropEventsWhile(int key, bool pressed)
     send(EV_SYN, SYN_DROPPED, 0);
 }
 
+int VirtualPedal::unreadBytes() const
+{
+    int bytes = 0;
+    if (m_writer < 0 || ::ioctl(m_writer, FIONREAD, &bytes) != 0)
+        return 0;
+    return bytes;
+}
+
 void VirtualPedal::unplug()
 {
     if (m_state)
@@ -259,13 +267,7 @@ int VirtualPedal::opens() const
 
 void VirtualPedal::addTo(QProcessEnvironment &environment)
 {
-    const QString library = preloadPath();
-    QStringList preloads =
-        environment.value(LdPreload).split(QRegularExpression(QStringLiteral("[: ]")));
-    preloads.removeAll(QString());
-    if (!preloads.contains(library))
-        preloads.append(library);
-    environment.insert(LdPreload, preloads.join(QLatin1Char(':')));
+    ChildProcesses::addPreload(environment, preloadPath());
 }
 
 bool VirtualPedal::preloadActive()

@@ -57,6 +57,10 @@ public:
     // One record; EV_KEY ones also move the key's state.
     void send(int type, int code, int value);
 
+    // Bytes written and not yet read by any process: 0 once the readers have taken every
+    // record.
+    int unreadBytes() const;
+
     // The end of the stream: reads fail with ENODEV, and the node and its link go.
     void unplug();
     // open() fails with EACCES from now on.
