@@ -187,6 +187,8 @@ void InputDeviceLine::setEdgeHandler(std::function<void()> handler)
 
 void InputDeviceLine::readEvents()
 {
+    if (!m_device.isOpen())
+        return;
     const unsigned generation = m_generation;
     for (int i = 0; i < EventsPerWake && generation == m_generation; ++i) {
         input_event event = {};
