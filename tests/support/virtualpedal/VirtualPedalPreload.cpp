@@ -361,7 +361,8 @@ ssize_t evdevRead(int fd, Client &client, ReadFunction real, void *buffer, std::
             input_event record = records[i];
             const std::int64_t stampNs =
                 std::int64_t(record.input_event_sec) * 1000000000 + record.input_event_usec * 1000;
-            if (std::uint64_t(stampNs) < client.openedNs)
+            // Records carry microseconds: one of the open's own microsecond is the client's.
+            if (std::uint64_t(stampNs) < client.openedNs / 1000 * 1000)
                 continue;
             const std::int64_t shifted = stampNs + offset;
             record.input_event_sec = shifted / 1000000000;
