@@ -60,10 +60,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${GORVIK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Gorvik watches a footswitch wired to a serial port's modem-control lines and
-keys the transceiver while it is pressed, either by sending command texts to a
-rig-control server over TCP or through a rig-control application's automation
-service on D-Bus.
+    "Gorvik watches a footswitch wired to a serial port's modem-control lines, or
+a USB foot pedal's key, and keys the transceiver while it is pressed, either by
+sending command texts to a rig-control server over TCP or through a rig-control
+application's automation service on D-Bus.
 
 The package also holds rigsim, a station simulator for trying Gorvik without a
 rig.")

@@ -275,7 +275,8 @@ void requireSame(const StoredSettings &got, const StoredSettings &expected)
     const auto text = [](const StoredSettings &s) {
         return QStringLiteral("COMPORT=%1 LINK=%2 TCPPORT=[%3] TCPIP=[%4] AUTO=%5 MACRORX=[%6] "
                               "MACROTX=[%7] AUTOPTT=%8 ONTOP=%9 TOP=%10 LEFT=%11 INPUTLINE=[%12] "
-                              "SOURCELINE=[%13] INPUTACTIVE=[%14] TXTIMEOUT=[%15]")
+                              "SOURCELINE=[%13] INPUTACTIVE=[%14] TXTIMEOUT=[%15] "
+                              "INPUTDEVICE=[%16] INPUTKEY=[%17]")
             .arg(s.ComPortNum)
             .arg(int(s.Link))
             .arg(s.TCPPort, s.TCPHost)
@@ -286,7 +287,7 @@ void requireSame(const StoredSettings &got, const StoredSettings &expected)
             .arg(double(s.Top), 0, 'g', 9)
             .arg(double(s.Left), 0, 'g', 9)
             .arg(s.Footswitch.inputLine, s.Footswitch.sourceLine, s.Footswitch.inputActive,
-                 s.Footswitch.txTimeout);
+                 s.Footswitch.txTimeout, s.Footswitch.inputDevice, s.Footswitch.inputKey);
     };
     const bool same = got.ComPortNum == expected.ComPortNum && got.Link == expected.Link &&
                       got.TCPPort == expected.TCPPort && got.TCPHost == expected.TCPHost &&
@@ -297,7 +298,9 @@ void requireSame(const StoredSettings &got, const StoredSettings &expected)
                       got.Footswitch.inputLine == expected.Footswitch.inputLine &&
                       got.Footswitch.sourceLine == expected.Footswitch.sourceLine &&
                       got.Footswitch.inputActive == expected.Footswitch.inputActive &&
-                      got.Footswitch.txTimeout == expected.Footswitch.txTimeout;
+                      got.Footswitch.txTimeout == expected.Footswitch.txTimeout &&
+                      got.Footswitch.inputDevice == expected.Footswitch.inputDevice &&
+                      got.Footswitch.inputKey == expected.Footswitch.inputKey;
     require(same, "the saved settings load as other values",
             QStringLiteral("got      %1\n  expected %2").arg(text(got), text(expected)));
 }

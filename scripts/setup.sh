@@ -10,7 +10,7 @@ build="${1:-$here/build}"
 shift || true
 
 packages=(
-    qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
+    qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libevdev-dev
     cmake g++ make pkg-config libdbus-1-dev
     dbus dbus-daemon xvfb openbox x11-utils xdotool socat locales desktop-file-utils
     clang libclang-rt-14-dev llvm-14 clang-format

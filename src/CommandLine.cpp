@@ -6,7 +6,9 @@
 #include "common/ProgramVersion.h"
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
+#include "footswitch/InputDeviceList.h"
 #include "footswitch/PortList.h"
+#include "footswitch/UdevRule.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -18,6 +20,7 @@ namespace {
 
 const QString Program = QStringLiteral("gorvik");
 
+constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
 void print(std::FILE *stream, const QString &text)
@@ -64,6 +67,17 @@ QString listPorts()
                             store.fileName(StoredSettingsKeys::Program));
 }
 
+CommandLine::Outcome printUdevRule(const QString &device)
+{
+    QString error;
+    const QString rule = UdevRule::forDevice(device, error);
+    if (rule.isEmpty()) {
+        print(stderr, QStringLiteral("%1: %2\n").arg(Program, error));
+        return {true, ExitFailure, false};
+    }
+    return finish(rule);
+}
+
 } // namespace
 
 namespace CommandLine {
@@ -80,10 +94,10 @@ Outcome process(int argc, char *argv[])
     // The parser does not wrap the description; these lines fit a terminal of 80 columns.
     parser.setApplicationDescription(
         QStringLiteral("Keys a transceiver from a footswitch on a serial port's modem-control\n"
-                       "lines, through a rig-control server over TCP or a rig-control\n"
-                       "application's automation service on D-Bus. Without options it opens\n"
-                       "its window. Qt's own options, such as -platform and -style, are taken\n"
-                       "as well."));
+                       "lines or from a USB foot pedal, through a rig-control server over TCP\n"
+                       "or a rig-control application's automation service on D-Bus. Without\n"
+                       "options it opens its window. Qt's own options, such as -platform and\n"
+                       "-style, are taken as well."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -93,7 +107,17 @@ Outcome process(int argc, char *argv[])
         QStringLiteral("List the serial ports found, without opening any: each with its stable "
                        "/dev/serial/by-id name, its description and the [Ports] line that "
                        "gives it a port number. Then exit."));
-    parser.addOptions({help, version, ports});
+    const QCommandLineOption inputs(
+        QStringLiteral("list-inputs"),
+        QStringLiteral("List the input devices found (USB pedals, keyboards, joysticks), "
+                       "without grabbing any: each with its stable /dev/input/by-id name, its "
+                       "name, vendor:product and the keys it has. Then exit."));
+    const QCommandLineOption udevRule(
+        QStringLiteral("udev-rule"),
+        QStringLiteral("Print the udev rule that lets the user at the screen read the input "
+                       "device DEVICE (a pedal), with where to save it. Then exit."),
+        QStringLiteral("DEVICE"));
+    parser.addOptions({help, version, ports, inputs, udevRule});
     addQtOptions(parser);
 
     if (!parser.parse(arguments))
@@ -108,6 +132,10 @@ Outcome process(int argc, char *argv[])
         return finish(ProgramVersion::text(Program));
     if (parser.isSet(ports))
         return finish(listPorts());
+    if (parser.isSet(inputs))
+        return finish(InputDeviceList::format(InputDeviceList::devices()));
+    if (parser.isSet(udevRule))
+        return printUdevRule(parser.value(udevRule));
     return {false, 0, parser.isSet(QStringLiteral("platform"))};
 }
 

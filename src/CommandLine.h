@@ -14,9 +14,9 @@ struct Outcome
     bool platformGiven = false;
 };
 
-// Reads the arguments before the QApplication exists, so that --help, --version and
-// --list-ports work without a display. Qt's own options (-platform, -style, ...) pass
-// through for QApplication to take.
+// Reads the arguments before the QApplication exists, so that --help, --version,
+// --list-ports, --list-inputs and --udev-rule work without a display. Qt's own options
+// (-platform, -style, ...) pass through for QApplication to take.
 Outcome process(int argc, char *argv[]);
 
 } // namespace CommandLine

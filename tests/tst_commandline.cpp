@@ -3,11 +3,13 @@
 
 #include "ChildProcesses.h"
 #include "TestEnvironment.h"
+#include "VirtualPedal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -22,9 +24,9 @@ struct Run
 
 // Runs a built program the way an operator does from a console: no display of any kind,
 // and no platform chosen for Qt.
-Run runWithoutDisplay(const QString &program, const QStringList &arguments)
+Run runWithoutDisplay(const QString &program, const QStringList &arguments,
+                      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         environment.remove(QString::fromLatin1(name));
     QProcess process;
@@ -68,6 +70,7 @@ private slots:
     void withoutDisplay_data();
     void withoutDisplay();
     void listPortsLeavesTheSettingsAlone();
+    void udevRuleOfAPedal();
     void manPageNamesEveryOption_data();
     void manPageNamesEveryOption();
 
@@ -101,6 +104,19 @@ void tst_CommandLine::withoutDisplay_data()
         << gorvik << QStringList{QStringLiteral("--list-ports")} << 0
         << QStringLiteral("^(Serial ports found \\(none was opened\\):\n|No serial ports found)")
         << nothing;
+    QTest::newRow("gorvik --list-inputs")
+        << gorvik << QStringList{QStringLiteral("--list-inputs")} << 0
+        << QStringLiteral("^(Input devices found \\(none was grabbed\\):\n|No input devices found)")
+        << nothing;
+    QTest::newRow("gorvik --udev-rule, no such device")
+        << gorvik
+        << QStringList{QStringLiteral("--udev-rule"), QStringLiteral("/dev/input/by-id/none")} << 1
+        << nothing
+        << QStringLiteral("^gorvik: /dev/input/by-id/none cannot be read: No such file or "
+                          "directory\\.\n$");
+    QTest::newRow("gorvik --udev-rule without a device")
+        << gorvik << QStringList{QStringLiteral("--udev-rule")} << 2 << nothing
+        << QStringLiteral("^gorvik: Missing value after '--udev-rule'\\.\n");
     QTest::newRow("Qt's own options pass")
         << gorvik
         << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
@@ -162,6 +178,38 @@ void tst_CommandLine::listPortsLeavesTheSettingsAlone()
     QCOMPARE(m_env.readConfigFile(QStringLiteral("GORVIK.ini")), ini);
     QVERIFY2(fileNames(m_env.runtimeFolder()).isEmpty(),
              qPrintable(fileNames(m_env.runtimeFolder()).join(QLatin1Char(' '))));
+}
+
+// The rule for a pedal's vendor and product, asked of the device itself where sysfs has
+// none, with nothing grabbed.
+void tst_CommandLine::udevRuleOfAPedal()
+{
+    QTemporaryDir folder;
+    VirtualPedal pedal;
+    VirtualPedal::Description description;
+    description.vendor = 0x05f3;
+    description.product = 0x00ff;
+    description.name = QStringLiteral("VEC  USB Footpedal");
+    description.stableName = QStringLiteral("usb-VEC_VEC_USB_Footpedal-event-if00");
+    QString error;
+    QVERIFY2(pedal.create(folder.path(), description, &error), qPrintable(error));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    VirtualPedal::addTo(environment);
+
+    const Run run =
+        runWithoutDisplay(programPath(QStringLiteral("gorvik")),
+                          {QStringLiteral("--udev-rule"), pedal.stablePath()}, environment);
+    QVERIFY(run.finished);
+    QCOMPARE(run.errors, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output,
+             "# Lets the user at the screen read VEC USB Footpedal (05f3:00ff) for Gorvik.\n"
+             "# Save this as /etc/udev/rules.d/70-gorvik-pedal.rules, then unplug the device and "
+             "plug it in again.\n"
+             "SUBSYSTEM==\"input\", KERNEL==\"event*\", ATTRS{id/vendor}==\"05f3\", "
+             "ATTRS{id/product}==\"00ff\", TAG+=\"uaccess\"\n");
+    QCOMPARE(pedal.opens(), 1);
+    QCOMPARE(pedal.grabs(), 0);
 }
 
 void tst_CommandLine::manPageNamesEveryOption_data()

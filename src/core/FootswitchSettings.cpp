@@ -3,6 +3,8 @@
 
 #include "FootswitchSettings.h"
 
+#include "InputKeys.h"
+
 #include <QStringList>
 
 #include <array>
@@ -93,6 +95,19 @@ bool parseFootswitchSettings(const FootswitchSettingTexts &texts, FootswitchSett
                            QStringLiteral("a whole number of seconds from 0 to %1 (0: no "
                                           "time-out)")
                                .arg(MaxTxTimeoutSeconds));
+    parsed.inputDevice = texts.inputDevice.trimmed();
+    if (!parsed.inputDevice.isEmpty() && !parsed.inputDevice.startsWith(QLatin1Char('/')))
+        refused << refusal(InputDeviceKey, texts.inputDevice,
+                           QStringLiteral("the path of an input device, such as "
+                                          "/dev/input/by-id/usb-...-event-kbd (empty: the "
+                                          "footswitch on the serial port)"));
+    // The key counts only with a device, but a wrong one is said at once, not once the
+    // device is set.
+    const std::optional<int> key = InputKeys::codeOf(texts.inputKey);
+    if (key)
+        parsed.inputKey = parsed.inputDevice.isEmpty() ? 0 : *key;
+    else if (!parsed.inputDevice.isEmpty() || !texts.inputKey.trimmed().isEmpty())
+        refused << refusal(InputKeyKey, texts.inputKey, InputKeys::allowedText());
 
     if (!refused.isEmpty()) {
         error = refused.join(QLatin1Char('\n')) + QStringLiteral("\nNothing was opened.");

@@ -40,6 +40,10 @@ struct FootswitchSettingTexts
     QString sourceLine = QStringLiteral("DTR");
     QString inputActive = QStringLiteral("HIGH");
     QString txTimeout = QStringLiteral("0");
+    // An input device (a USB pedal) instead of the serial line, and its key; an empty
+    // device leaves the footswitch on the serial line.
+    QString inputDevice;
+    QString inputKey;
 };
 
 struct FootswitchSettings
@@ -47,6 +51,10 @@ struct FootswitchSettings
     LineWiring wiring;
     // 0: the footswitch may hold the rig keyed for as long as it likes.
     std::chrono::seconds txTimeout{0};
+    // Empty: the serial line with the wiring above.
+    QString inputDevice;
+    // The key of inputDevice that is the footswitch; 0 while no device is set.
+    int inputKey = 0;
 };
 
 namespace FootswitchSettingKeys {
@@ -54,6 +62,8 @@ inline const QString InputLineKey = QStringLiteral("INPUTLINE");
 inline const QString SourceLineKey = QStringLiteral("SOURCELINE");
 inline const QString InputActiveKey = QStringLiteral("INPUTACTIVE");
 inline const QString TxTimeoutKey = QStringLiteral("TXTIMEOUT");
+inline const QString InputDeviceKey = QStringLiteral("INPUTDEVICE");
+inline const QString InputKeyKey = QStringLiteral("INPUTKEY");
 } // namespace FootswitchSettingKeys
 
 constexpr int MaxTxTimeoutSeconds = 3600;

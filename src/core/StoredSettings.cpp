@@ -76,6 +76,8 @@ StoredSettings readStoredSettings(SettingsStore &store)
     s.Footswitch.sourceLine = readKey(store, SourceLineKey, s.Footswitch.sourceLine);
     s.Footswitch.inputActive = readKey(store, InputActiveKey, s.Footswitch.inputActive);
     s.Footswitch.txTimeout = readKey(store, TxTimeoutKey, s.Footswitch.txTimeout);
+    s.Footswitch.inputDevice = readKey(store, InputDeviceKey, s.Footswitch.inputDevice);
+    s.Footswitch.inputKey = readKey(store, InputKeyKey, s.Footswitch.inputKey);
     return s;
 }
 
@@ -99,6 +101,8 @@ QList<SettingWrite> settingsToWrite(const SettingsSnapshot &s)
         {FootswitchSettingKeys::SourceLineKey, s.footswitch.sourceLine},
         {FootswitchSettingKeys::InputActiveKey, s.footswitch.inputActive},
         {FootswitchSettingKeys::TxTimeoutKey, s.footswitch.txTimeout},
+        {FootswitchSettingKeys::InputDeviceKey, s.footswitch.inputDevice},
+        {FootswitchSettingKeys::InputKeyKey, s.footswitch.inputKey},
     };
 }
 

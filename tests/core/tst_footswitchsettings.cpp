@@ -17,6 +17,8 @@ private slots:
     void defaultsAreTodaysWiring();
     void knownValues_data();
     void knownValues();
+    void pedal_data();
+    void pedal();
     void unknownValuesNameTheKey_data();
     void unknownValuesNameTheKey();
     void everyRefusedKeyIsNamed();
@@ -64,6 +66,39 @@ void tst_FootswitchSettings::knownValues()
     QTEST(int(settings.txTimeout.count()), "seconds");
 }
 
+void tst_FootswitchSettings::pedal_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("parsedDevice");
+    QTest::addColumn<int>("parsedKey");
+
+    const QString pedal = QStringLiteral("/dev/input/by-id/usb-Foot_Switch-event-kbd");
+    // clang-format off
+    QTest::newRow("serial footswitch") << "" << "" << "" << 0;
+    QTest::newRow("key name") << pedal << "KEY_B" << pedal << 48;
+    QTest::newRow("button name, case and blanks") << " " + pedal + " " << " btn_0 " << pedal << 256;
+    QTest::newRow("number") << pedal << "48" << pedal << 48;
+    QTest::newRow("key without a device is unused") << "" << "KEY_B" << "" << 0;
+    // clang-format on
+}
+
+void tst_FootswitchSettings::pedal()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, key);
+    FootswitchSettingTexts texts;
+    texts.inputDevice = device;
+    texts.inputKey = key;
+    FootswitchSettings settings;
+    QString error;
+    QVERIFY2(parseFootswitchSettings(texts, settings, error), qPrintable(error));
+    QTEST(settings.inputDevice, "parsedDevice");
+    QTEST(settings.inputKey, "parsedKey");
+    // The wiring is read as ever: the serial line may come back once the device is gone.
+    QCOMPARE(settings.wiring.input, InputLine::Dsr);
+}
+
 void tst_FootswitchSettings::unknownValuesNameTheKey_data()
 {
     QTest::addColumn<FootswitchSettingTexts>("texts");
@@ -88,6 +123,18 @@ void tst_FootswitchSettings::unknownValuesNameTheKey_data()
     QTest::newRow("unit") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "2s"} << timeout.arg("2s");
     QTest::newRow("empty time-out") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", ""} << timeout.arg("");
     QTest::newRow("huge") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "99999999999999999999"} << timeout.arg("99999999999999999999");
+    const QString pedal = QStringLiteral("/dev/input/by-id/usb-Foot_Switch-event-kbd");
+    const QString key = QStringLiteral("INPUTKEY=\"%1\" in [Setup] of GORVIK.ini: INPUTKEY must be "
+                                       "a key or button name such as KEY_B or BTN_0, or its "
+                                       "number from 1 to 767.");
+    QTest::newRow("unknown key name") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", pedal, "KEY_PEDAL"} << key.arg("KEY_PEDAL");
+    QTest::newRow("device without a key") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", pedal, ""} << key.arg("");
+    QTest::newRow("key number too high") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", pedal, "768"} << key.arg("768");
+    QTest::newRow("bad key, no device yet") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", "", "B"} << key.arg("B");
+    QTest::newRow("device not a path") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", "event3", "KEY_B"}
+        << "INPUTDEVICE=\"event3\" in [Setup] of GORVIK.ini: INPUTDEVICE must be the path of an "
+           "input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on "
+           "the serial port).";
     // clang-format on
 }
 

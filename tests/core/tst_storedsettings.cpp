@@ -56,6 +56,8 @@ void tst_StoredSettings::firstStart()
     QCOMPARE(s.Footswitch.sourceLine, "DTR");
     QCOMPARE(s.Footswitch.inputActive, "HIGH");
     QCOMPARE(s.Footswitch.txTimeout, "0");
+    QCOMPARE(s.Footswitch.inputDevice, "");
+    QCOMPARE(s.Footswitch.inputKey, "");
 }
 
 void tst_StoredSettings::numbers_data()
@@ -170,6 +172,8 @@ void tst_StoredSettings::writesInOrderAndForm()
     snap.windowLeft = 1687.5f;
     snap.footswitch.inputLine = QStringLiteral(" cts ");
     snap.footswitch.txTimeout = QStringLiteral("");
+    snap.footswitch.inputDevice = QStringLiteral("/dev/input/by-id/usb-pedal-event-kbd");
+    snap.footswitch.inputKey = QStringLiteral(" key_b");
 
     QStringList written;
     for (const SettingWrite &write : settingsToWrite(snap))
@@ -180,8 +184,12 @@ void tst_StoredSettings::writesInOrderAndForm()
         "ONTOP=0",    "TOP=-150",  "LEFT=1687.5",
     };
     // The footswitch's keys after the first eleven, as they were read.
-    const QStringList footswitch = {"INPUTLINE= cts ", "SOURCELINE=DTR", "INPUTACTIVE=HIGH",
-                                    "TXTIMEOUT="};
+    const QStringList footswitch = {"INPUTLINE= cts ",
+                                    "SOURCELINE=DTR",
+                                    "INPUTACTIVE=HIGH",
+                                    "TXTIMEOUT=",
+                                    "INPUTDEVICE=/dev/input/by-id/usb-pedal-event-kbd",
+                                    "INPUTKEY= key_b"};
     QCOMPARE(written, expected + footswitch);
 
     snap.oleSelected = true;
@@ -236,14 +244,17 @@ void tst_StoredSettings::footswitchKeysKeepTheirText_data()
     QTest::addColumn<QString>("sourceLine");
     QTest::addColumn<QString>("inputActive");
     QTest::addColumn<QString>("txTimeout");
+    QTest::addColumn<QString>("inputDevice");
+    QTest::addColumn<QString>("inputKey");
 
+    const QString pedal = QStringLiteral("/dev/input/by-id/usb-Foot_Switch-event-kbd");
     // clang-format off
-    QTest::newRow("known values") << "CTS" << "RTS" << "LOW" << "2";
-    QTest::newRow("other known values") << "RI" << "DTR" << "HIGH" << "3600";
-    QTest::newRow("case and blanks") << " dcd " << "rts" << "Low " << " 0";
-    QTest::newRow("unknown values") << "RTS" << "DSR" << "1" << "1.5";
-    QTest::newRow("separators") << "DSR;CTS" << "DTR, RTS" << "\"HIGH\"" << "=10";
-    QTest::newRow("empty") << "" << "" << "" << "";
+    QTest::newRow("known values") << "CTS" << "RTS" << "LOW" << "2" << pedal << "KEY_B";
+    QTest::newRow("other known values") << "RI" << "DTR" << "HIGH" << "3600" << "" << "";
+    QTest::newRow("case and blanks") << " dcd " << "rts" << "Low " << " 0" << " " + pedal << " btn_0 ";
+    QTest::newRow("unknown values") << "RTS" << "DSR" << "1" << "1.5" << "event3" << "KEY_NONE";
+    QTest::newRow("separators") << "DSR;CTS" << "DTR, RTS" << "\"HIGH\"" << "=10" << "/dev/input/a b;c" << "KEY_A, KEY_B";
+    QTest::newRow("empty") << "" << "" << "" << "" << "" << "";
     // clang-format on
 }
 
@@ -254,9 +265,11 @@ void tst_StoredSettings::footswitchKeysKeepTheirText()
     QFETCH(QString, sourceLine);
     QFETCH(QString, inputActive);
     QFETCH(QString, txTimeout);
+    QFETCH(QString, inputDevice);
+    QFETCH(QString, inputKey);
     TestEnvironment env;
     SettingsSnapshot snap;
-    snap.footswitch = {inputLine, sourceLine, inputActive, txTimeout};
+    snap.footswitch = {inputLine, sourceLine, inputActive, txTimeout, inputDevice, inputKey};
     for (int round = 0; round < 2; ++round) {
         {
             SettingsStore store(env.configFolder());
@@ -269,6 +282,8 @@ void tst_StoredSettings::footswitchKeysKeepTheirText()
         QCOMPARE(s.Footswitch.sourceLine, sourceLine);
         QCOMPARE(s.Footswitch.inputActive, inputActive);
         QCOMPARE(s.Footswitch.txTimeout, txTimeout);
+        QCOMPARE(s.Footswitch.inputDevice, inputDevice);
+        QCOMPARE(s.Footswitch.inputKey, inputKey);
         snap.footswitch = s.Footswitch;
     }
 }

@@ -338,6 +338,7 @@ void tst_Package::dependsOnRuntimePackage_data()
     QTest::newRow("Qt network") << QStringLiteral("libqt6network6");
     QTest::newRow("Qt serial port") << QStringLiteral("libqt6serialport6");
     QTest::newRow("Qt D-Bus") << QStringLiteral("libqt6dbus6");
+    QTest::newRow("evdev") << QStringLiteral("libevdev2");
     QTest::newRow("Qt platform plugins") << QStringLiteral("qt6-qpa-plugins");
     // clang-format on
 }

@@ -4,6 +4,7 @@
 #include "ChildProcesses.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -31,6 +32,17 @@ void end(QProcess &process)
         process.kill();
         process.waitForFinished(10000);
     }
+}
+
+void addPreload(QProcessEnvironment &environment, const QString &library)
+{
+    const QString variable = QStringLiteral("LD_PRELOAD");
+    QStringList preloads =
+        environment.value(variable).split(QRegularExpression(QStringLiteral("[: ]")));
+    preloads.removeAll(QString());
+    if (!preloads.contains(library))
+        preloads.append(library);
+    environment.insert(variable, preloads.join(QLatin1Char(':')));
 }
 
 } // namespace ChildProcesses

@@ -4,6 +4,8 @@
 #pragma once
 
 class QProcess;
+class QProcessEnvironment;
+class QString;
 
 // For the programs a test starts: none may outlive the test.
 namespace ChildProcesses {
@@ -13,5 +15,9 @@ void endWithParent(QProcess &process);
 
 // Asks the process to end, and kills it when it does not.
 void end(QProcess &process);
+
+// Adds a preload library to the environment, after any already there so that a
+// sanitizer's runtime stays first.
+void addPreload(QProcessEnvironment &environment, const QString &library);
 
 } // namespace ChildProcesses

@@ -6,6 +6,7 @@
 // other descriptor and request goes straight to libc.
 
 #include "FakeModemState.h"
+#include "PreloadOpenWrappers.h"
 
 #include <cerrno>
 #include <climits>
@@ -29,14 +30,9 @@ FAKEMODEM_EXPORT const int gorvik_fakemodem_marker = 1;
 namespace {
 
 using IoctlFunction = int (*)(int, unsigned long, ...);
-using OpenFunction = int (*)(const char *, int, ...);
-using OpenAtFunction = int (*)(int, const char *, int, ...);
 using CloseFunction = int (*)(int);
 
-template <typename Function> Function nextSymbol(const char *name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
+using PreloadOpenWrappers::nextSymbol;
 
 IoctlFunction realIoctl()
 {
@@ -260,11 +256,6 @@ int afterOpen(int fd)
     return fd;
 }
 
-bool takesMode(int flags)
-{
-    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
-}
-
 } // namespace
 
 FAKEMODEM_EXPORT int ioctl(int fd, unsigned long request, ...) noexcept
@@ -289,57 +280,7 @@ FAKEMODEM_EXPORT int ioctl(int fd, unsigned long request, ...) noexcept
     return real(fd, request, argument);
 }
 
-#define FAKEMODEM_OPEN(name)                                                                       \
-    FAKEMODEM_EXPORT int name(const char *path, int flags, ...)                                    \
-    {                                                                                              \
-        mode_t mode = 0;                                                                           \
-        if (takesMode(flags)) {                                                                    \
-            va_list arguments;                                                                     \
-            va_start(arguments, flags);                                                            \
-            mode = va_arg(arguments, mode_t);                                                      \
-            va_end(arguments);                                                                     \
-        }                                                                                          \
-        static const OpenFunction real = nextSymbol<OpenFunction>(#name);                          \
-        if (!real) {                                                                               \
-            errno = ENOSYS;                                                                        \
-            return -1;                                                                             \
-        }                                                                                          \
-        return afterOpen(real(path, flags, mode));                                                 \
-    }
-
-#define FAKEMODEM_OPENAT(name)                                                                     \
-    FAKEMODEM_EXPORT int name(int dirFd, const char *path, int flags, ...)                         \
-    {                                                                                              \
-        mode_t mode = 0;                                                                           \
-        if (takesMode(flags)) {                                                                    \
-            va_list arguments;                                                                     \
-            va_start(arguments, flags);                                                            \
-            mode = va_arg(arguments, mode_t);                                                      \
-            va_end(arguments);                                                                     \
-        }                                                                                          \
-        static const OpenAtFunction real = nextSymbol<OpenAtFunction>(#name);                      \
-        if (!real) {                                                                               \
-            errno = ENOSYS;                                                                        \
-            return -1;                                                                             \
-        }                                                                                          \
-        return afterOpen(real(dirFd, path, flags, mode));                                          \
-    }
-
-FAKEMODEM_OPEN(open)
-FAKEMODEM_OPEN(open64)
-FAKEMODEM_OPENAT(openat)
-FAKEMODEM_OPENAT(openat64)
-
-// What fortified callers reach instead of open().
-FAKEMODEM_EXPORT int __open_2(const char *path, int flags)
-{
-    return open(path, flags);
-}
-
-FAKEMODEM_EXPORT int __open64_2(const char *path, int flags)
-{
-    return open64(path, flags);
-}
+GORVIK_PRELOAD_OPEN_WRAPPERS(FAKEMODEM_EXPORT, afterOpen)
 
 // Recorded so that a test can see the program let go of the port.
 FAKEMODEM_EXPORT int close(int fd)

@@ -3,12 +3,12 @@
 
 #include "VirtualFootswitch.h"
 
+#include "ChildProcesses.h"
 #include "FakeModemState.h"
 #include "ModemStateFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
@@ -24,8 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QString LdPreload = QStringLiteral("LD_PRELOAD");
 
 QString systemError(const QString &what)
 {
@@ -281,13 +279,7 @@ QString VirtualFootswitch::stateFolder() const
 
 void VirtualFootswitch::addTo(QProcessEnvironment &environment) const
 {
-    const QString library = preloadPath();
-    QStringList preloads =
-        environment.value(LdPreload).split(QRegularExpression(QStringLiteral("[: ]")));
-    preloads.removeAll(QString());
-    if (!preloads.contains(library))
-        preloads.append(library);
-    environment.insert(LdPreload, preloads.join(QLatin1Char(':')));
+    ChildProcesses::addPreload(environment, preloadPath());
     environment.insert(stateFolderVariable(), stateFolder());
 }
 
