@@ -7,6 +7,8 @@
 #include "core/Conversions.h"
 #include "core/GorvikState.h"
 
+#include <QCoreApplication>
+
 StatusView computeStatus(const StatusInputs &in)
 {
     StatusView view;
@@ -34,10 +36,17 @@ StatusView computeStatus(const StatusInputs &in)
         view.txtIPEnabled = in.tcpOptionSelected;
     }
 
-    if (!in.portOpen)
+    if (!in.portOpen) {
         view.portIndicator = Colours::ButtonFace;
-    else
-        view.portIndicator = in.pttFromButton ? Colours::Yellow : Colours::Green;
+        view.portIndicatorText = QCoreApplication::translate("StatusView", "Port closed");
+    } else if (in.pttFromButton) {
+        view.portIndicator = Colours::Yellow;
+        view.portIndicatorText =
+            QCoreApplication::translate("StatusView", "Manual PTT holds the footswitch");
+    } else {
+        view.portIndicator = Colours::Green;
+        view.portIndicatorText = QCoreApplication::translate("StatusView", "Port open");
+    }
 
     QString link;
     if (in.link == LINK_OLE)

@@ -36,6 +36,8 @@ struct StatusView
     bool chkAUTOPTTEnabled = true;
     bool txtMacroEnabled = true;
     quint32 portIndicator = 0;
+    // What the port indicator's colour means, in words for a screen reader.
+    QString portIndicatorText;
     QString caption;
 };
 

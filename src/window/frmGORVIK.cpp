@@ -293,6 +293,7 @@ void frmGORVIK::refreshStatus()
         enable(m_txtMacro[1], view.txtMacroEnabled);
     }
     ColourFill::paint(*m_ui->shaComPort, view.portIndicator);
+    m_ui->shaComPort->setStateText(view.portIndicatorText);
     if (m_ui->lblConnect->text() != view.caption)
         m_ui->lblConnect->setText(view.caption);
 }
@@ -397,6 +398,7 @@ QString frmGORVIK::macroText(int index) const
 void frmGORVIK::setPttIndicator(quint32 colour)
 {
     ColourFill::paint(*m_ui->shaPTT, colour);
+    m_ui->shaPTT->setStateText(m_state.PTTState ? tr("Transmitting") : tr("Receiving"));
 }
 
 void frmGORVIK::setStatusLine(const QString &text)
