@@ -5,7 +5,9 @@
 
 #include "ColourFill.h"
 #include "FormFit.h"
+#include "OptionGroup.h"
 #include "QtMessageBoxes.h"
+#include "StartFocus.h"
 #include "StatusRefresh.h"
 #include "TcpConnectUi.h"
 #include "core/Colours.h"
@@ -66,6 +68,9 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     ColourFill::paint(*m_ui->shaComPort, Colours::ButtonFace);
     ColourFill::paint(*m_ui->shaPTT, Colours::ButtonFace);
     ColourFill::paint(*m_ui->lblConnect, Colours::LightGrey);
+
+    // At the keyboard the link options are one tab stop.
+    new OptionGroup({m_optTRX[0], m_optTRX[1]}, this);
 
     m_tmrPTT.setObjectName(QStringLiteral("tmrPTT"));
     m_tmrPTT.setInterval(100);
@@ -160,16 +165,9 @@ void frmGORVIK::Form_Load()
 void frmGORVIK::focusFirstControl()
 {
     // optTRX_0 heads the form's tab order; the enables are final only after the load.
-    QWidget *control = m_ui->optTRX_0;
-    do {
-        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
-            control->isVisibleTo(this) && isAncestorOf(control)) {
-            // A window not yet active hands the focus to it when it becomes active.
-            control->setFocus(Qt::TabFocusReason);
-            return;
-        }
-        control = control->nextInFocusChain();
-    } while (control != m_ui->optTRX_0);
+    // A window not yet active hands the focus to it when it becomes active.
+    if (QWidget *control = StartFocus::firstControl(*this, *m_ui->optTRX_0))
+        control->setFocus(Qt::TabFocusReason);
 }
 
 void frmGORVIK::placeWindow(float topTwips, float leftTwips)

@@ -89,8 +89,9 @@ private slots:
 private:
     void Form_Unload();
     void placeWindow(float topTwips, float leftTwips);
-    // The first control in the tab order that can take the focus, as at a form's start;
-    // otherwise the first child (TOP) would, and Space would toggle it.
+    // The first control in the tab order that can take the focus, as at a form's start,
+    // never an option that is not selected; otherwise the first child (TOP) would take
+    // it, and Space would toggle it.
     void focusFirstControl();
     void saveSettings();
     double dotsPerInch(Qt::Orientation orientation) const;
