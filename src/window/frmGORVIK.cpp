@@ -5,6 +5,7 @@
 
 #include "ColourFill.h"
 #include "FormFit.h"
+#include "HeldEnterFilter.h"
 #include "OptionGroup.h"
 #include "QtMessageBoxes.h"
 #include "StartFocus.h"
@@ -69,8 +70,9 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     ColourFill::paint(*m_ui->shaPTT, Colours::ButtonFace);
     ColourFill::paint(*m_ui->lblConnect, Colours::LightGrey);
 
-    // At the keyboard the link options are one tab stop.
+    // At the keyboard the link options are one tab stop, and a held Enter toggles PTT once.
     new OptionGroup({m_optTRX[0], m_optTRX[1]}, this);
+    new HeldEnterFilter(*this);
 
     m_tmrPTT.setObjectName(QStringLiteral("tmrPTT"));
     m_tmrPTT.setInterval(100);
