@@ -172,6 +172,11 @@ private slots:
 private:
     // The program on env's folders, with the bridge on and the private session bus.
     void startProgram(const TestEnvironment &env);
+    // The same with the footswitch on port 2, opened at start (rigsim the rig on both
+    // links), the probe listening from before the start; returns once the window has the
+    // focus and the poll reads the switch.
+    void startWithFootswitch(TestEnvironment &env, const QByteArray &setup,
+                             VirtualFootswitch &footswitch, AtspiProbe &probe);
     bool endProgram();
 
     TestEnvironment m_busFolders;
@@ -218,6 +223,21 @@ void tst_Accessibility::startProgram(const TestEnvironment &env)
     QVERIFY2(m_program->start(&error), qPrintable(error));
 }
 
+void tst_Accessibility::startWithFootswitch(TestEnvironment &env, const QByteArray &setup,
+                                            VirtualFootswitch &footswitch, AtspiProbe &probe)
+{
+    env.writeSettings("COMPORT=2\nAUTO=1\nTCPPORT=" + QByteArray::number(m_rigsim.tcpPort()) +
+                      "\n" + setup);
+    QString error;
+    QVERIFY2(footswitch.create(&error), qPrintable(error));
+    footswitch.mapPort(env.configFolder(), 2);
+    QVERIFY2(probe.listen(Application, &error), qPrintable(error));
+    startProgram(env);
+    QVERIFY2(probe.waitForEvent(focusArrived, WaitMs), "the window never took the focus");
+    // AUTO opened the port at start; the poll reads the switch.
+    QTRY_VERIFY_WITH_TIMEOUT(footswitch.dsrReads() > 2, WaitMs);
+}
+
 bool tst_Accessibility::endProgram()
 {
     return m_program->sendSignal(SIGTERM) && m_program->waitForExit(WaitMs);
@@ -239,6 +259,8 @@ void tst_Accessibility::everyControlIsNamed()
     TestEnvironment env;
     env.writeSettings(setup);
     startProgram(env);
+    if (QTest::currentTestFailed())
+        return;
 
     QString error;
     const std::optional<QJsonObject> tree = AtspiProbe().tree(Application, &error);
@@ -306,19 +328,11 @@ void tst_Accessibility::footswitchIsAnnounced()
     QFETCH(QString, keyed);
     QFETCH(QString, unkeyed);
     TestEnvironment env;
-    env.writeSettings("COMPORT=2\nAUTO=1\nTCPPORT=" + QByteArray::number(m_rigsim.tcpPort()) +
-                      "\n" + setup);
     VirtualFootswitch footswitch;
-    QString error;
-    QVERIFY2(footswitch.create(&error), qPrintable(error));
-    footswitch.mapPort(env.configFolder(), 2);
-
     AtspiProbe probe;
-    QVERIFY2(probe.listen(Application, &error), qPrintable(error));
-    startProgram(env);
-    QVERIFY2(probe.waitForEvent(focusArrived, WaitMs), "the window never took the focus");
-    // AUTO opened the port at start; the poll reads the switch.
-    QTRY_VERIFY_WITH_TIMEOUT(footswitch.dsrReads() > 2, WaitMs);
+    startWithFootswitch(env, setup, footswitch, probe);
+    if (QTest::currentTestFailed())
+        return;
     // A link tells the rig receive first when it comes up.
     const qsizetype receivesBefore = m_rigsim.commands().count(unkeyed);
 
@@ -349,17 +363,11 @@ void tst_Accessibility::footswitchIsAnnounced()
 void tst_Accessibility::manualPttIsAnnounced()
 {
     TestEnvironment env;
-    env.writeSettings("COMPORT=2\nAUTO=1\nLINK=0\n");
     VirtualFootswitch footswitch;
-    QString error;
-    QVERIFY2(footswitch.create(&error), qPrintable(error));
-    footswitch.mapPort(env.configFolder(), 2);
-
     AtspiProbe probe;
-    QVERIFY2(probe.listen(Application, &error), qPrintable(error));
-    startProgram(env);
-    QVERIFY2(probe.waitForEvent(focusArrived, WaitMs), "the window never took the focus");
-    QTRY_VERIFY_WITH_TIMEOUT(footswitch.dsrReads() > 2, WaitMs);
+    startWithFootswitch(env, QByteArray("LINK=0\n"), footswitch, probe);
+    if (QTest::currentTestFailed())
+        return;
 
     // Enter keys the rig by hand; while it does, the footswitch is held off.
     QVERIFY(pressKey(QStringLiteral("Return")));
@@ -394,6 +402,8 @@ void tst_Accessibility::connectDialogFieldsAreNamed()
     QVERIFY2(footswitch.create(&error), qPrintable(error));
     footswitch.mapPort(env.configFolder(), 2);
     startProgram(env);
+    if (QTest::currentTestFailed())
+        return;
 
     std::optional<QJsonObject> dialog;
     const bool shown = QTest::qWaitFor(
