@@ -61,24 +61,16 @@ bool HeldEnterFilter::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_attached)
         return false;
 
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (!isEnter(*event))
-            return false;
-        {
-            const auto &key = static_cast<const QKeyEvent &>(*event);
-            return m_rule.isRepeat(key.key(), momentOf(key), key.isAutoRepeat());
-        }
-    case QEvent::KeyRelease:
-        if (isEnter(*event)) {
-            const auto &key = static_cast<const QKeyEvent &>(*event);
-            m_rule.released(key.key(), momentOf(key), key.isAutoRepeat());
-        }
-        return false;
-    case QEvent::FocusOut:
+    if (event->type() == QEvent::FocusOut) {
         m_rule.forget();
         return false;
-    default:
-        return false;
     }
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !isEnter(*event))
+        return false;
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    if (press)
+        return m_rule.isRepeat(key.key(), momentOf(key), key.isAutoRepeat());
+    m_rule.released(key.key(), momentOf(key), key.isAutoRepeat());
+    return false;
 }

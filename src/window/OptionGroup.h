@@ -21,13 +21,12 @@ public:
     // The options in the arrow keys' order; they must outlive the group.
     explicit OptionGroup(const QList<QAbstractButton *> &options, QObject *parent = nullptr);
 
-    // The option that holds the group's tab stop.
-    QAbstractButton *tabStop() const;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The option that holds the group's tab stop.
+    QAbstractButton *tabStop() const;
     void placeTabStop();
     void followSelection(QAbstractButton *selected);
     // The next option that can take the focus, step places on, wrapping; nullptr if none.
