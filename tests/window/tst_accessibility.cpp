@@ -258,12 +258,19 @@ void tst_Accessibility::everyControlIsNamed()
     QFETCH(QString, selectedLink);
     TestEnvironment env;
     env.writeSettings(setup);
+    AtspiProbe probe;
+    QString error;
+    QVERIFY2(probe.listen(Application, &error), qPrintable(error));
     startProgram(env);
     if (QTest::currentTestFailed())
         return;
+    // The focus starts on the selected option of the link group.
+    const std::optional<QJsonObject> start = probe.waitForEvent(focusArrived, WaitMs);
+    QVERIFY2(start, "the window never took the focus");
+    QCOMPARE(nameOf(*start), selectedLink);
+    QVERIFY(statesOf(*start).contains(QStringLiteral("checked")));
 
-    QString error;
-    const std::optional<QJsonObject> tree = AtspiProbe().tree(Application, &error);
+    const std::optional<QJsonObject> tree = probe.tree(Application, &error);
     QVERIFY2(tree, qPrintable(error));
     const std::optional<QJsonObject> window = windowWithRole(*tree, QStringLiteral("filler"));
     QVERIFY2(window, "no main window in the tree");
@@ -292,14 +299,6 @@ void tst_Accessibility::everyControlIsNamed()
                             QStringLiteral("Keep the window on top")};
     expected.sort();
     QCOMPARE(names, expected);
-
-    // The focus starts on the selected option of the link group.
-    for (const QJsonObject &control : controls) {
-        if (statesOf(control).contains(QStringLiteral("focused"))) {
-            QCOMPARE(nameOf(control), selectedLink);
-            QVERIFY(statesOf(control).contains(QStringLiteral("checked")));
-        }
-    }
 
     // The indicators say in words what their colours show.
     const std::optional<QJsonObject> ptt = objectDescribedAs(*window, PttIndicator);
