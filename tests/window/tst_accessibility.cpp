@@ -376,7 +376,9 @@ void tst_Accessibility::manualPttIsAnnounced()
     QVERIFY2(port, "the manual PTT's hold on the footswitch was not announced");
     QCOMPARE(nameOf(*port), "Manual PTT holds the footswitch");
 
-    // Enter again: receive, and the footswitch (released) agrees again.
+    // Enter again, at a person's pace (a press within the repeat interval of the release
+    // counts as the held key's repeat): receive, and the released footswitch agrees again.
+    QTest::qWait(200);
     QVERIFY(pressKey(QStringLiteral("Return")));
     port = probe.waitForEvent(announcement(PortIndicator), WaitMs);
     QVERIFY2(port, "the footswitch's return was not announced");
