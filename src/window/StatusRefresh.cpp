@@ -16,6 +16,8 @@ struct StatusLine
 };
 } // namespace
 
+#include <QCoreApplication>
+
 StatusView computeStatus(const StatusInputs &in)
 {
     StatusView view;
@@ -41,10 +43,17 @@ StatusView computeStatus(const StatusInputs &in)
         view.txtIPEnabled = in.tcpOptionSelected;
     }
 
-    if (!in.portOpen)
+    if (!in.portOpen) {
         view.portIndicator = Colours::ButtonFace;
-    else
-        view.portIndicator = in.pttFromButton ? Colours::Yellow : Colours::Green;
+        view.portIndicatorText = QCoreApplication::translate("StatusView", "Port closed");
+    } else if (in.pttFromButton) {
+        view.portIndicator = Colours::Yellow;
+        view.portIndicatorText =
+            QCoreApplication::translate("StatusView", "Manual PTT holds the footswitch");
+    } else {
+        view.portIndicator = Colours::Green;
+        view.portIndicatorText = QCoreApplication::translate("StatusView", "Port open");
+    }
 
     // The link part and the port part are one line; each translates as a whole.
     const QString number = Conversions::decimalText(qint64(in.portNumber));

@@ -37,6 +37,8 @@ struct StatusView
     bool chkAUTOPTTEnabled = true;
     bool txtMacroEnabled = true;
     QColor portIndicator;
+    // What the port indicator's colour means, in words for a screen reader.
+    QString portIndicatorText;
     QString caption;
 };
 

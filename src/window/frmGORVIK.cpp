@@ -5,7 +5,10 @@
 
 #include "ColourFill.h"
 #include "FormFit.h"
+#include "HeldEnterFilter.h"
+#include "OptionGroup.h"
 #include "QtMessageBoxes.h"
+#include "StartFocus.h"
 #include "StatusRefresh.h"
 #include "core/Colours.h"
 #include "core/Conversions.h"
@@ -62,6 +65,10 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     ColourFill::paint(*m_ui->shaComPort, Colours::ButtonFace);
     ColourFill::paint(*m_ui->shaPTT, Colours::ButtonFace);
     ColourFill::paint(*m_ui->lblConnect, Colours::LightGrey);
+
+    // At the keyboard the link options are one tab stop, and a held Enter toggles PTT once.
+    m_linkOptions = new OptionGroup({m_optTRX[0], m_optTRX[1]}, this);
+    new HeldEnterFilter(*this);
 
     connect(m_ui->cmdPTT, &QPushButton::clicked, this, &frmGORVIK::cmdPTT_Click);
     for (int index = 0; index < int(m_optTRX.size()); ++index) {
@@ -191,16 +198,9 @@ void frmGORVIK::Form_Load()
 void frmGORVIK::focusFirstControl()
 {
     // optTRX_0 heads the form's tab order; the enables are final only after the load.
-    QWidget *control = m_ui->optTRX_0;
-    do {
-        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
-            control->isVisibleTo(this) && isAncestorOf(control)) {
-            // A window not yet active hands the focus to it when it becomes active.
-            control->setFocus(Qt::TabFocusReason);
-            return;
-        }
-        control = control->nextInFocusChain();
-    } while (control != m_ui->optTRX_0);
+    // A window not yet active hands the focus to it when it becomes active.
+    if (QWidget *control = StartFocus::firstControl(*this, *m_ui->optTRX_0))
+        control->setFocus(Qt::TabFocusReason);
 }
 
 void frmGORVIK::placeWindow(float topTwips, float leftTwips)
@@ -322,6 +322,7 @@ void frmGORVIK::refreshStatus()
     enable(m_txtMacro[0], view.txtMacroEnabled);
     enable(m_txtMacro[1], view.txtMacroEnabled);
     ColourFill::paint(*m_ui->shaComPort, view.portIndicator);
+    m_ui->shaComPort->setStateText(view.portIndicatorText);
     if (m_ui->lblConnect->text() != view.caption)
         m_ui->lblConnect->setText(view.caption);
 }
@@ -329,14 +330,18 @@ void frmGORVIK::refreshStatus()
 void frmGORVIK::showPtt(bool keyed)
 {
     ColourFill::paint(*m_ui->shaPTT, keyed ? Colours::Red : Colours::ButtonFace);
+    m_ui->shaPTT->setStateText(keyed ? tr("Transmitting") : tr("Receiving"));
 }
 
 void frmGORVIK::showLink(LinkMode link)
 {
     m_link = link;
-    const QSignalBlocker ole(m_optTRX[0]);
-    const QSignalBlocker tcp(m_optTRX[1]);
-    m_optTRX[int(link)]->setChecked(true);
+    {
+        const QSignalBlocker ole(m_optTRX[0]);
+        const QSignalBlocker tcp(m_optTRX[1]);
+        m_optTRX[int(link)]->setChecked(true);
+    }
+    m_linkOptions->selectionShown();
     refreshStatus();
 }
 

@@ -20,6 +20,7 @@
 class Footswitch;
 class Keyer;
 class MessageBoxes;
+class OptionGroup;
 class QLineEdit;
 class QRadioButton;
 class SerialPortLine;
@@ -84,8 +85,9 @@ private:
     void connectSubsystems();
     void Form_Unload();
     void placeWindow(float topTwips, float leftTwips);
-    // The first control in the tab order that can take the focus, as at a form's start;
-    // otherwise the first child (TOP) would, and Space would toggle it.
+    // The first control in the tab order that can take the focus, as at a form's start,
+    // never an option that is not selected; otherwise the first child (TOP) would take
+    // it, and Space would toggle it.
     void focusFirstControl();
     void saveSettings();
     double dotsPerInch(Qt::Orientation orientation) const;
@@ -113,6 +115,7 @@ private:
     std::unique_ptr<SerialPortLine> m_serial;
     std::unique_ptr<Footswitch> m_footswitch;
     QPointer<frmPTTTCPConnect> m_connectDialog;
+    OptionGroup *m_linkOptions = nullptr;
     // No control shows them: read at start, handed to the footswitch, written back at exit.
     FootswitchSettingTexts m_footswitchSettings;
 

@@ -56,6 +56,7 @@ bool ProgramProcess::start(QString *error)
                            ? QStringLiteral("unix:path=") +
                                  QDir(m_runtimeFolder).filePath(QStringLiteral("no-bus"))
                            : m_busAddress);
+    environment.insert(m_extraEnvironment);
     m_process.setProcessEnvironment(environment);
     m_process.setProgram(m_program);
     m_process.setArguments({});

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <functional>
@@ -27,6 +28,11 @@ public:
     void setBusAddress(const QString &address) { m_busAddress = address; }
     // The Qt platform plugin; offscreen unless set (xcb on a test's virtual display).
     void setPlatform(const QString &platform) { m_platform = platform; }
+    // One more environment variable for the program, on top of the test's own.
+    void setEnvironmentValue(const QString &name, const QString &value)
+    {
+        m_extraEnvironment.insert(name, value);
+    }
     // Runs in the child just before the program replaces it, e.g. to give up privileges.
     void setChildSetup(const std::function<void()> &setup) { m_childSetup = setup; }
 
@@ -52,6 +58,7 @@ private:
     QString m_runtimeFolder;
     QString m_busAddress;
     QString m_platform = QStringLiteral("offscreen");
+    QProcessEnvironment m_extraEnvironment;
     std::function<void()> m_childSetup;
     QProcess m_process;
     QByteArray m_errors;

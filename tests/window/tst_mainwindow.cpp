@@ -168,9 +168,10 @@ void tst_MainWindow::controls()
 void tst_MainWindow::tabOrder()
 {
     Fixture f;
-    const QStringList expected = {
-        "optTRX_0", "txtIP",   "txtPort", "txtComPort", "txtMacro_1", "txtMacro_0", "optTRX_1",
-        "chkAuto",  "chkOpen", "cmdExit", "cmdHelp",    "cmdPTT",     "chkAUTOPTT", "chkOnTop"};
+    // The form's order, but with the options side by side: the group is one tab stop.
+    const QStringList expected = {"optTRX_0",   "optTRX_1",   "txtIP",      "txtPort", "txtComPort",
+                                  "txtMacro_1", "txtMacro_0", "chkAuto",    "chkOpen", "cmdExit",
+                                  "cmdHelp",    "cmdPTT",     "chkAUTOPTT", "chkOnTop"};
     QStringList order;
     QWidget *widget = f.window->findChild<QWidget *>(expected.first());
     do {
@@ -186,26 +187,32 @@ void tst_MainWindow::tabOrder()
 void tst_MainWindow::focusAtStart_data()
 {
     QTest::addColumn<QByteArray>("setup");
+    QTest::addColumn<QString>("focused");
 
     // clang-format off
-    QTest::newRow("first start") << QByteArray();
-    QTest::newRow("TCP link") << QByteArray("LINK=1\n");
-    QTest::newRow("shown on top during the load") << QByteArray("ONTOP=1\n");
+    QTest::newRow("first start") << QByteArray() << "optTRX_0";
+    QTest::newRow("TCP link") << QByteArray("LINK=1\n") << "optTRX_1";
+    QTest::newRow("shown on top during the load") << QByteArray("ONTOP=1\n") << "optTRX_0";
     // clang-format on
 }
 
 void tst_MainWindow::focusAtStart()
 {
     QFETCH(QByteArray, setup);
+    QFETCH(QString, focused);
     Fixture f(setup);
     const bool onTop = f.ui().chkOnTop->isChecked();
+    const LinkMode link = f.window->keyer().link();
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    // The head of the tab order, not the first control on the form (TOP).
-    QCOMPARE(QApplication::focusWidget(), f.ui().optTRX_0);
+    // The head of the tab order, the option group, on its selected option: not the first
+    // control on the form (TOP), nor an option that a Space would select.
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(f.ui().chkOnTop->isChecked(), onTop);
-    QVERIFY(f.ui().optTRX_0->isChecked());
+    QCOMPARE(f.window->keyer().link(), link);
+    QVERIFY(f.window->optTRX()[int(link)]->isChecked());
+    QVERIFY(f.boxes.criticals.isEmpty());
 }
 
 void tst_MainWindow::window()
@@ -632,7 +639,8 @@ void tst_MainWindow::secondInstanceStaysEmptyAndSavesNothing()
     QVERIFY(!second.form().optTRX_0->isChecked());
     QVERIFY(!second.form().optTRX_1->isChecked());
     QCOMPARE(second.form().lblConnect->text(), "");
-    QCOMPARE(second.focusWidget(), second.form().optTRX_0);
+    // With no option selected the focus skips the group.
+    QCOMPARE(second.focusWidget(), second.form().txtIP);
     second.close();
     QCOMPARE(env.readConfigFile(QStringLiteral("GORVIK.ini")), before);
 }

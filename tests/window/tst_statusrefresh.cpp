@@ -114,16 +114,20 @@ void tst_StatusRefresh::portIndicator_data()
     QTest::addColumn<bool>("portOpen");
     QTest::addColumn<bool>("manual");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("words");
 
+    const QString closed = QStringLiteral("Port closed");
     // clang-format off
-    QTest::newRow("closed") << false << false << false << Colours::ButtonFace;
-    QTest::newRow("closed, manual PTT") << false << false << true << Colours::ButtonFace;
-    QTest::newRow("open") << true << true << false << Colours::Green;
-    QTest::newRow("open, manual PTT") << true << true << true << Colours::Yellow;
+    QTest::newRow("closed") << false << false << false << Colours::ButtonFace << closed;
+    QTest::newRow("closed, manual PTT") << false << false << true << Colours::ButtonFace << closed;
+    QTest::newRow("open") << true << true << false << Colours::Green << "Port open";
+    QTest::newRow("open, manual PTT") << true << true << true << Colours::Yellow
+                                      << "Manual PTT holds the footswitch";
     // clang-format on
     // The port's own answer counts, not the toggle.
     // clang-format off
-    QTest::newRow("toggle set, port closed") << true << false << false << Colours::ButtonFace;
+    QTest::newRow("toggle set, port closed") << true << false << false << Colours::ButtonFace
+                                             << closed;
     // clang-format on
 }
 
@@ -137,7 +141,10 @@ void tst_StatusRefresh::portIndicator()
     in.openChecked = openChecked;
     in.portOpen = portOpen;
     in.pttFromButton = manual;
-    QTEST(computeStatus(in).portIndicator, "colour");
+    const StatusView view = computeStatus(in);
+    QTEST(view.portIndicator, "colour");
+    // Said in words as well, for a screen reader.
+    QTEST(view.portIndicatorText, "words");
 }
 
 QTEST_GUILESS_MAIN(tst_StatusRefresh)
