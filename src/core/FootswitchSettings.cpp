@@ -5,6 +5,7 @@
 
 #include "InputKeys.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -12,6 +13,12 @@
 #include <utility>
 
 namespace {
+
+// tr() with the context the translations file these texts under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FootswitchSettings)
+};
 
 template <typename Value, std::size_t Count>
 std::optional<Value> lookUp(const QString &text,
@@ -47,10 +54,13 @@ QString shown(const QString &text)
     return text.size() > 40 ? text.left(40) + QChar(0x2026) : text;
 }
 
-QString refusal(const QString &key, const QString &text, const QString &allowed)
+// The sentence names the key (%1), the value as written (%2) and, where it has one, the
+// highest value allowed (%3); all in one arg(), so that no "%" in the value counts.
+QString refusal(const QString &sentence, const QString &key, const QString &text, int highest = 0)
 {
-    return QStringLiteral("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be %3.")
-        .arg(key, shown(text), allowed);
+    if (highest == 0)
+        return sentence.arg(key, shown(text));
+    return sentence.arg(key, shown(text), QString::number(highest));
 }
 
 } // namespace
@@ -79,38 +89,46 @@ bool parseFootswitchSettings(const FootswitchSettingTexts &texts, FootswitchSett
     if (const auto input = lookUp(texts.inputLine, inputs))
         parsed.wiring.input = *input;
     else
-        refused << refusal(InputLineKey, texts.inputLine, QStringLiteral("DSR, CTS, DCD or RI"));
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be DSR, CTS, DCD "
+                                     "or RI."),
+                           InputLineKey, texts.inputLine);
     if (const auto source = lookUp(texts.sourceLine, sources))
         parsed.wiring.source = *source;
     else
-        refused << refusal(SourceLineKey, texts.sourceLine, QStringLiteral("DTR or RTS"));
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be DTR or RTS."),
+                           SourceLineKey, texts.sourceLine);
     if (const auto activeLow = lookUp(texts.inputActive, levels))
         parsed.wiring.activeLow = *activeLow;
     else
-        refused << refusal(InputActiveKey, texts.inputActive, QStringLiteral("HIGH or LOW"));
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be HIGH or LOW."),
+                           InputActiveKey, texts.inputActive);
     if (const auto seconds = timeoutOf(texts.txTimeout))
         parsed.txTimeout = std::chrono::seconds(*seconds);
     else
-        refused << refusal(TxTimeoutKey, texts.txTimeout,
-                           QStringLiteral("a whole number of seconds from 0 to %1 (0: no "
-                                          "time-out)")
-                               .arg(MaxTxTimeoutSeconds));
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be a whole "
+                                     "number of seconds from 0 to %3 (0: no time-out)."),
+                           TxTimeoutKey, texts.txTimeout, MaxTxTimeoutSeconds);
     parsed.inputDevice = texts.inputDevice.trimmed();
     if (!parsed.inputDevice.isEmpty() && !parsed.inputDevice.startsWith(QLatin1Char('/')))
-        refused << refusal(InputDeviceKey, texts.inputDevice,
-                           QStringLiteral("the path of an input device, such as "
-                                          "/dev/input/by-id/usb-...-event-kbd (empty: the "
-                                          "footswitch on the serial port)"));
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be the path of "
+                                     "an input device, such as "
+                                     "/dev/input/by-id/usb-...-event-kbd (empty: the "
+                                     "footswitch on the serial port)."),
+                           InputDeviceKey, texts.inputDevice);
     // The key counts only with a device, but a wrong one is said at once, not once the
     // device is set.
     const std::optional<int> key = InputKeys::codeOf(texts.inputKey);
     if (key)
         parsed.inputKey = parsed.inputDevice.isEmpty() ? 0 : *key;
     else if (!parsed.inputDevice.isEmpty() || !texts.inputKey.trimmed().isEmpty())
-        refused << refusal(InputKeyKey, texts.inputKey, InputKeys::allowedText());
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be a key or "
+                                     "button name such as KEY_B or BTN_0, or its number from 1 "
+                                     "to %3."),
+                           InputKeyKey, texts.inputKey, InputKeys::highestCode());
 
     if (!refused.isEmpty()) {
-        error = refused.join(QLatin1Char('\n')) + QStringLiteral("\nNothing was opened.");
+        refused << Texts::tr("Nothing was opened.");
+        error = refused.join(QLatin1Char('\n'));
         return false;
     }
     settings = parsed;

@@ -5,6 +5,7 @@
 
 #include "IniText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,12 @@
 // Texts it writes itself are quoted and escaped so that they read back unchanged.
 
 namespace {
+
+// tr() with the context the translations file these texts under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+};
 
 using IniText::decodedUtf8;
 using IniText::isGeneralSection;
@@ -250,8 +257,7 @@ bool SettingsStore::sync(QString *error)
     for (const QString &application : std::as_const(applications)) {
         const QString path = fileName(application);
         const QString cannotWrite =
-            QStringLiteral("Could not write %1: the file or its folder cannot be written.")
-                .arg(path);
+            Texts::tr("Could not write %1: the file or its folder cannot be written.").arg(path);
         if (settingsFor(application).status() == QSettings::AccessError)
             renew(application);
         QSettings &settings = settingsFor(application);
@@ -266,7 +272,7 @@ bool SettingsStore::sync(QString *error)
         QFile file(path);
         if (file.exists()) {
             if (!file.open(QIODevice::ReadOnly)) {
-                problems << QStringLiteral("Could not read %1, so it was not written.").arg(path);
+                problems << Texts::tr("Could not read %1, so it was not written.").arg(path);
                 continue;
             }
             const QByteArray bytes = file.readAll();
@@ -277,8 +283,8 @@ bool SettingsStore::sync(QString *error)
             if (broken && !bytes.isEmpty()) {
                 QString copyPath;
                 if (!keepCopyAside(path, bytes, &copyPath)) {
-                    problems << QStringLiteral("Could not keep a copy of the unreadable %1, so "
-                                               "it was not written.")
+                    problems << Texts::tr("Could not keep a copy of the unreadable %1, so it was "
+                                          "not written.")
                                     .arg(path);
                     continue;
                 }
@@ -296,8 +302,8 @@ bool SettingsStore::sync(QString *error)
         m_pending.erase(application);
         if (status == QSettings::FormatError) {
             if (!keptAside)
-                problems << QStringLiteral("%1 changed while it was written and could not be "
-                                           "read cleanly; some of its lines may be lost.")
+                problems << Texts::tr("%1 changed while it was written and could not be read "
+                                      "cleanly; some of its lines may be lost.")
                                 .arg(path);
             renew(application);
         }
