@@ -3,6 +3,8 @@
 
 #include "FootswitchSettings.h"
 
+#include "StoredSettings.h"
+
 #include <QStringList>
 
 #include <array>
@@ -45,10 +47,11 @@ QString shown(const QString &text)
     return text.size() > 40 ? text.left(40) + QChar(0x2026) : text;
 }
 
-QString refusal(const QString &key, const QString &text, const QString &allowed)
+QString refusal(const QString &key, const QString &text, const QString &file,
+                const QString &allowed)
 {
-    return QStringLiteral("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be %3.")
-        .arg(key, shown(text), allowed);
+    return QStringLiteral("%1=\"%2\" in [Setup] of %3: %1 must be %4.")
+        .arg(key, shown(text), file, allowed);
 }
 
 } // namespace
@@ -72,24 +75,27 @@ bool parseFootswitchSettings(const FootswitchSettingTexts &texts, FootswitchSett
         {"LOW", true},
     }};
 
+    const QString file =
+        texts.settingsFile.isEmpty() ? defaultSettingsFilePath() : texts.settingsFile;
     QStringList refused;
     FootswitchSettings parsed;
     if (const auto input = lookUp(texts.inputLine, inputs))
         parsed.wiring.input = *input;
     else
-        refused << refusal(InputLineKey, texts.inputLine, QStringLiteral("DSR, CTS, DCD or RI"));
+        refused << refusal(InputLineKey, texts.inputLine, file,
+                           QStringLiteral("DSR, CTS, DCD or RI"));
     if (const auto source = lookUp(texts.sourceLine, sources))
         parsed.wiring.source = *source;
     else
-        refused << refusal(SourceLineKey, texts.sourceLine, QStringLiteral("DTR or RTS"));
+        refused << refusal(SourceLineKey, texts.sourceLine, file, QStringLiteral("DTR or RTS"));
     if (const auto activeLow = lookUp(texts.inputActive, levels))
         parsed.wiring.activeLow = *activeLow;
     else
-        refused << refusal(InputActiveKey, texts.inputActive, QStringLiteral("HIGH or LOW"));
+        refused << refusal(InputActiveKey, texts.inputActive, file, QStringLiteral("HIGH or LOW"));
     if (const auto seconds = timeoutOf(texts.txTimeout))
         parsed.txTimeoutSeconds = *seconds;
     else
-        refused << refusal(TxTimeoutKey, texts.txTimeout,
+        refused << refusal(TxTimeoutKey, texts.txTimeout, file,
                            QStringLiteral("a whole number of seconds from 0 to %1 (0: no "
                                           "time-out)")
                                .arg(MaxTxTimeoutSeconds));

@@ -38,6 +38,8 @@ struct FootswitchSettingTexts
     QString sourceLine = QStringLiteral("DTR");
     QString inputActive = QStringLiteral("HIGH");
     QString txTimeout = QStringLiteral("0");
+    // The file they were read from, which a refusal names; empty: the user's GORVIK.ini.
+    QString settingsFile;
 };
 
 struct FootswitchSettings

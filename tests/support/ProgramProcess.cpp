@@ -56,6 +56,8 @@ bool ProgramProcess::start(QString *error)
                            ? QStringLiteral("unix:path=") +
                                  QDir(m_runtimeFolder).filePath(QStringLiteral("no-bus"))
                            : m_busAddress);
+    if (m_environmentSetup)
+        m_environmentSetup(environment);
     m_process.setProcessEnvironment(environment);
     m_process.setProgram(m_program);
     m_process.setArguments({});
