@@ -73,13 +73,19 @@ bool parsesCleanly(const QByteArray &bytes)
     const std::optional<QString> text = decodedUtf8(bytes);
     if (!text)
         return false;
+    // QSettings reads quotes, backslashes and ';' anywhere on a line, in names too: a name
+    // with one of them is read otherwise than it looks, and so is what follows it.
+    const auto plainName = [](QStringView name) {
+        return !name.isEmpty() && !name.contains(u'"') && !name.contains(u'\\') &&
+               !name.contains(u';');
+    };
     for (QStringView line : linesOf(*text)) {
         line = trimBlanks(line);
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+        if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[')) {
             const qsizetype close = line.indexOf(u']');
-            if (close <= 1)
+            if (close <= 1 || !plainName(line.mid(1, close - 1)))
                 return false;
             const QStringView rest = trimBlanks(line.mid(close + 1));
             if (!rest.isEmpty() && !rest.startsWith(u';'))
@@ -87,7 +93,7 @@ bool parsesCleanly(const QByteArray &bytes)
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0 || trimBlanks(line.left(equals)).isEmpty())
+        if (equals < 0 || !plainName(trimBlanks(line.left(equals))))
             return false;
         if (!valueEndsOnItsLine(line.mid(equals + 1)))
             return false;

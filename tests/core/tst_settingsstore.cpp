@@ -607,6 +607,9 @@ void tst_SettingsStore::brokenFileIsKeptAside_data()
     QTest::newRow("UTF-16 surrogate in UTF-8") << QByteArray("[Setup]\nName=\xed\xa0\x80\n");
     QTest::newRow("unterminated quote") << QByteArray("[Setup]\nName=\"abc\nPort=COM3\n");
     QTest::newRow("line runs on") << QByteArray("[Setup]\nDir=C:\\Radio\\\nPort=COM3\n");
+    // QSettings reads a quote in a name as opening a quoted text that swallows the lines after.
+    QTest::newRow("quote in a section name") << QByteArray("[Set\"up]\nPort=COM3\n");
+    QTest::newRow("semicolon in a key") << QByteArray("[Setup]\nTCP;IP=1\nPort=COM3\n");
     // clang-format on
     // A '#' line is a comment to a person, and a byte order mark is allowed UTF-8, but
     // QSettings reports both as format errors.
