@@ -356,14 +356,19 @@ bool SettingsStore::syncApplication(const QString &application, QString &problem
             return false;
         }
         dropNamelessKeys(settings);
+        // What QSettings salvages may differ from what the program read (no text at all, or a
+        // key it had not found there): the program's texts go in whole.
+        Texts rebuilt = writes;
+        for (auto &[keyPath, write] : rebuilt)
+            write.absent = false;
         // QSettings rebuilds what it could read, each value in its own form. Those the
         // program read, and the writes, then get the store's, which reads back as they were.
-        Texts restated = writes;
+        Texts restated = rebuilt;
         for (const auto &[keyPath, read] : m_known[application]) {
             if (plainNames(read) && settings.contains(keyPath))
                 restated.try_emplace(keyPath, KeyText{read.section, read.key, read.text, false});
         }
-        written = rebuild(path, settings, writes, problem) &&
+        written = rebuild(path, settings, rebuilt, problem) &&
                   (!plain || writeInPlace(path, restated, problem));
     } else if (plain) {
         written = writeInPlace(path, writes, problem);
