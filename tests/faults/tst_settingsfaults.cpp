@@ -474,7 +474,7 @@ void tst_SettingsFaults::handWrittenFrameReachesTheRigAndTheFileStays()
     for (const QByteArray &line : saved.split('\n')) {
         if (!edited.contains(line))
             QVERIFY2(QByteArrayList({"ONTOP=", "AUTOPTT=", "TOP=", "LEFT=", "INPUTLINE=",
-                                     "SOURCELINE=", "INPUTACTIVE="})
+                                     "SOURCELINE=", "INPUTACTIVE=", "INPUTDEVICE=", "INPUTKEY="})
                          .contains(line.left(line.indexOf('=') + 1)),
                      line.constData());
     }
