@@ -129,7 +129,7 @@ void tst_FootswitchSettings::unknownValuesNameTheKey_data()
     QTest::newRow("empty time-out") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", ""} << timeout.arg("");
     QTest::newRow("huge") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "99999999999999999999"} << timeout.arg("99999999999999999999");
     const QString pedal = QStringLiteral("/dev/input/by-id/usb-Foot_Switch-event-kbd");
-    const QString key = QStringLiteral("INPUTKEY=\"%1\" in [Setup] of GORVIK.ini: INPUTKEY must be "
+    const QString key = QStringLiteral("INPUTKEY=\"%1\" in [Setup] of /home/op/.config/GORVIK.ini: INPUTKEY must be "
                                        "a key or button name such as KEY_B or BTN_0, or its "
                                        "number from 1 to 767.");
     QTest::newRow("unknown key name") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", pedal, "KEY_PEDAL"} << key.arg("KEY_PEDAL");
@@ -137,7 +137,7 @@ void tst_FootswitchSettings::unknownValuesNameTheKey_data()
     QTest::newRow("key number too high") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", pedal, "768"} << key.arg("768");
     QTest::newRow("bad key, no device yet") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", "", "B"} << key.arg("B");
     QTest::newRow("device not a path") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", "event3", "KEY_B"}
-        << "INPUTDEVICE=\"event3\" in [Setup] of GORVIK.ini: INPUTDEVICE must be the path of an "
+        << "INPUTDEVICE=\"event3\" in [Setup] of /home/op/.config/GORVIK.ini: INPUTDEVICE must be the path of an "
            "input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on "
            "the serial port).";
     // clang-format on

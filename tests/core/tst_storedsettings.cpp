@@ -322,7 +322,7 @@ void tst_StoredSettings::unchangedSaveKeepsAHandWrittenFile()
     writeStoredSettings(store, snap);
     QVERIFY(store.sync());
     QCOMPARE(env.readConfigFile(QStringLiteral("GORVIK.ini")),
-             file + "INPUTACTIVE=HIGH\nSOURCELINE=DTR\nTXTIMEOUT=0\n");
+             file + "INPUTACTIVE=HIGH\nINPUTDEVICE=\nINPUTKEY=\nSOURCELINE=DTR\nTXTIMEOUT=0\n");
 }
 
 QTEST_GUILESS_MAIN(tst_StoredSettings)
