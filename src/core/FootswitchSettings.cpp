@@ -4,6 +4,7 @@
 #include "FootswitchSettings.h"
 
 #include "InputKeys.h"
+#include "StoredSettings.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -54,13 +55,15 @@ QString shown(const QString &text)
     return text.size() > 40 ? text.left(40) + QChar(0x2026) : text;
 }
 
-// The sentence names the key (%1), the value as written (%2) and, where it has one, the
-// highest value allowed (%3); all in one arg(), so that no "%" in the value counts.
-QString refusal(const QString &sentence, const QString &key, const QString &text, int highest = 0)
+// The sentence names the key (%1), the value as written (%2), the settings file (%3) and,
+// where it has one, the highest value allowed (%4); all in one arg(), so that no "%" in the
+// value counts.
+QString refusal(const QString &sentence, const QString &key, const QString &text,
+                const QString &file, int highest = 0)
 {
     if (highest == 0)
-        return sentence.arg(key, shown(text));
-    return sentence.arg(key, shown(text), QString::number(highest));
+        return sentence.arg(key, shown(text), file);
+    return sentence.arg(key, shown(text), file, QString::number(highest));
 }
 
 } // namespace
@@ -84,47 +87,49 @@ bool parseFootswitchSettings(const FootswitchSettingTexts &texts, FootswitchSett
         {"LOW", true},
     }};
 
+    const QString file =
+        texts.settingsFile.isEmpty() ? defaultSettingsFilePath() : texts.settingsFile;
     QStringList refused;
     FootswitchSettings parsed;
     if (const auto input = lookUp(texts.inputLine, inputs))
         parsed.wiring.input = *input;
     else
-        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be DSR, CTS, DCD "
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be DSR, CTS, DCD "
                                      "or RI."),
-                           InputLineKey, texts.inputLine);
+                           InputLineKey, texts.inputLine, file);
     if (const auto source = lookUp(texts.sourceLine, sources))
         parsed.wiring.source = *source;
     else
-        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be DTR or RTS."),
-                           SourceLineKey, texts.sourceLine);
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be DTR or RTS."),
+                           SourceLineKey, texts.sourceLine, file);
     if (const auto activeLow = lookUp(texts.inputActive, levels))
         parsed.wiring.activeLow = *activeLow;
     else
-        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be HIGH or LOW."),
-                           InputActiveKey, texts.inputActive);
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be HIGH or LOW."),
+                           InputActiveKey, texts.inputActive, file);
     if (const auto seconds = timeoutOf(texts.txTimeout))
         parsed.txTimeout = std::chrono::seconds(*seconds);
     else
-        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be a whole "
-                                     "number of seconds from 0 to %3 (0: no time-out)."),
-                           TxTimeoutKey, texts.txTimeout, MaxTxTimeoutSeconds);
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be a whole "
+                                     "number of seconds from 0 to %4 (0: no time-out)."),
+                           TxTimeoutKey, texts.txTimeout, file, MaxTxTimeoutSeconds);
     parsed.inputDevice = texts.inputDevice.trimmed();
     if (!parsed.inputDevice.isEmpty() && !parsed.inputDevice.startsWith(QLatin1Char('/')))
-        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be the path of "
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be the path of "
                                      "an input device, such as "
                                      "/dev/input/by-id/usb-...-event-kbd (empty: the "
                                      "footswitch on the serial port)."),
-                           InputDeviceKey, texts.inputDevice);
+                           InputDeviceKey, texts.inputDevice, file);
     // The key counts only with a device, but a wrong one is said at once, not once the
     // device is set.
     const std::optional<int> key = InputKeys::codeOf(texts.inputKey);
     if (key)
         parsed.inputKey = parsed.inputDevice.isEmpty() ? 0 : *key;
     else if (!parsed.inputDevice.isEmpty() || !texts.inputKey.trimmed().isEmpty())
-        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be a key or "
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be a key or "
                                      "button name such as KEY_B or BTN_0, or its number from 1 "
-                                     "to %3."),
-                           InputKeyKey, texts.inputKey, InputKeys::highestCode());
+                                     "to %4."),
+                           InputKeyKey, texts.inputKey, file, InputKeys::highestCode());
 
     if (!refused.isEmpty()) {
         refused << Texts::tr("Nothing was opened.");
