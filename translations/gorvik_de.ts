@@ -148,32 +148,32 @@ Das Funkgerät konnte noch nicht auf Empfang geschaltet werden: %1</translation>
 <context>
     <name>FootswitchSettings</name>
     <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be DSR, CTS, DCD or RI.</source>
-        <translation>%1=&quot;%2&quot; in [Setup] von GORVIK.ini: %1 muss DSR, CTS, DCD oder RI sein.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be DTR or RTS.</source>
-        <translation>%1=&quot;%2&quot; in [Setup] von GORVIK.ini: %1 muss DTR oder RTS sein.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be HIGH or LOW.</source>
-        <translation>%1=&quot;%2&quot; in [Setup] von GORVIK.ini: %1 muss HIGH oder LOW sein.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be a whole number of seconds from 0 to %3 (0: no time-out).</source>
-        <translation>%1=&quot;%2&quot; in [Setup] von GORVIK.ini: %1 muss eine ganze Zahl von Sekunden von 0 bis %3 sein (0: keine Zeitbegrenzung).</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be the path of an input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on the serial port).</source>
-        <translation>%1=&quot;%2&quot; in [Setup] von GORVIK.ini: %1 muss der Pfad eines Eingabegeräts sein, etwa /dev/input/by-id/usb-...-event-kbd (leer: der Fußschalter an der seriellen Schnittstelle).</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be a key or button name such as KEY_B or BTN_0, or its number from 1 to %3.</source>
-        <translation>%1=&quot;%2&quot; in [Setup] von GORVIK.ini: %1 muss der Name einer Taste wie KEY_B oder BTN_0 sein oder ihre Nummer von 1 bis %3.</translation>
-    </message>
-    <message>
         <source>Nothing was opened.</source>
         <translation>Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be DSR, CTS, DCD or RI.</source>
+        <translation>%1=&quot;%2&quot; in [Setup] von %3: %1 muss DSR, CTS, DCD oder RI sein.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be DTR or RTS.</source>
+        <translation>%1=&quot;%2&quot; in [Setup] von %3: %1 muss DTR oder RTS sein.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be HIGH or LOW.</source>
+        <translation>%1=&quot;%2&quot; in [Setup] von %3: %1 muss HIGH oder LOW sein.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be a whole number of seconds from 0 to %4 (0: no time-out).</source>
+        <translation>%1=&quot;%2&quot; in [Setup] von %3: %1 muss eine ganze Zahl von Sekunden von 0 bis %4 sein (0: keine Zeitbegrenzung).</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be the path of an input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on the serial port).</source>
+        <translation>%1=&quot;%2&quot; in [Setup] von %3: %1 muss der Pfad eines Eingabegeräts sein, etwa /dev/input/by-id/usb-...-event-kbd (leer: der Fußschalter an der seriellen Schnittstelle).</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be a key or button name such as KEY_B or BTN_0, or its number from 1 to %4.</source>
+        <translation>%1=&quot;%2&quot; in [Setup] von %3: %1 muss der Name einer Taste wie KEY_B oder BTN_0 sein oder ihre Nummer von 1 bis %4.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +488,29 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>RigPresets</name>
+    <message>
+        <source>Hamlib rigctld, any rig it knows</source>
+        <translation>Hamlib rigctld, jedes Funkgerät, das es kennt</translation>
+    </message>
+    <message>
+        <source>Kenwood, Elecraft (CAT) through a bridge</source>
+        <translation>Kenwood, Elecraft (CAT) über eine Brücke</translation>
+    </message>
+    <message>
+        <source>Yaesu, newer CAT commands, through a bridge</source>
+        <translation>Yaesu, neuere CAT-Befehle, über eine Brücke</translation>
+    </message>
+    <message>
+        <source>Icom (CI-V) through a bridge</source>
+        <translation>Icom (CI-V) über eine Brücke</translation>
+    </message>
+    <message>
+        <source>Corvane&apos;s automation service</source>
+        <translation>Der Automatisierungsdienst von Corvane</translation>
+    </message>
+</context>
+<context>
     <name>RunningInstance</name>
     <message>
         <source>no answer within %1 s</source>
@@ -499,10 +522,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>COM%1: %2 does not let the program set its DTR and RTS lines (%3), so the footswitch cannot be read.</source>
         <translation>COM%1: %2 lässt das Programm seine Leitungen DTR und RTS nicht setzen (%3), deshalb kann der Fußschalter nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>COM%1: %2 does not exist. Check the port number, or name the device for it in GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).</source>
-        <translation>COM%1: %2 gibt es nicht. Prüfen Sie die Portnummer oder nennen Sie das Gerät dafür in GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).</translation>
     </message>
     <message>
         <source>COM%1: %2 is in use by another program. Close that program, then press OPEN again.</source>
@@ -524,6 +543,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>The footswitch&apos;s port is closed.</source>
         <translation>Der Port des Fußschalters ist geschlossen.</translation>
     </message>
+    <message>
+        <source>%1 does not let the program set its DTR and RTS lines (%2).</source>
+        <translation>%1 lässt das Programm seine Leitungen DTR und RTS nicht setzen (%2).</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 does not exist. Check the port number, or name the device for it in %3 ([Ports] COM%1=/dev/ttyUSB0).</source>
+        <translation>COM%1: %2 gibt es nicht. Prüfen Sie die Portnummer oder nennen Sie das Gerät dafür in %3 ([Ports] COM%1=/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -542,6 +569,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>%1 changed while it was written and could not be read cleanly; some of its lines may be lost.</source>
         <translation>Die Datei %1 hat sich beim Schreiben geändert und konnte nicht sauber gelesen werden; einige ihrer Zeilen sind womöglich verloren.</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was written and is no text now, so it was not written.</source>
+        <translation>%1 hat sich beim Schreiben geändert und ist jetzt kein Text mehr, daher wurde sie nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was written, so it was not written.</source>
+        <translation>%1 hat sich beim Schreiben immer wieder geändert, daher wurde sie nicht geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -620,6 +655,57 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation># Erlaubt dem Benutzer am Bildschirm, %1 (%2) für Gorvik zu lesen.
 # Als %3 speichern, dann das Gerät aus- und wieder einstecken.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WiringDetector</name>
+    <message>
+        <source>follows DTR</source>
+        <translation>folgt DTR</translation>
+    </message>
+    <message>
+        <source>follows RTS</source>
+        <translation>folgt RTS</translation>
+    </message>
+    <message>
+        <source>stays high</source>
+        <translation>bleibt hoch</translation>
+    </message>
+    <message>
+        <source>stays low</source>
+        <translation>bleibt niedrig</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Input line %1, source line %2, active %3.</source>
+        <translation>Eingangsleitung %1, Quellleitung %2, aktiv %3.</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>No line followed the switch: DSR, CTS, DCD and RI read the same with the switch held and released. Check that the switch is wired to this port, and hold it down for the first reading.</source>
+        <translation>Keine Leitung folgte dem Schalter: DSR, CTS, DCD und RI lesen sich gedrückt und losgelassen gleich. Prüfen Sie, ob der Schalter an diese Schnittstelle angeschlossen ist, und halten Sie ihn bei der ersten Messung gedrückt.</translation>
+    </message>
+    <message>
+        <source>%1 all followed the switch: it seems to join several inputs. Wire it to one input only.</source>
+        <translation>%1 folgten alle dem Schalter: er scheint mehrere Eingänge zu verbinden. Schließen Sie ihn an nur einen Eingang an.</translation>
+    </message>
+    <message>
+        <source>%1 %2 while the switch is held and %3 when it is released.</source>
+        <translation>%1 %2, solange der Schalter gedrückt ist, und %3, wenn er losgelassen ist.</translation>
+    </message>
+    <message>
+        <source>It follows the switch one way only: the 10 kΩ resistor that joins %1 to %2 seems to be missing.</source>
+        <translation>Sie folgt dem Schalter nur in eine Richtung: der 10-kΩ-Widerstand, der %1 mit %2 verbindet, scheint zu fehlen.</translation>
     </message>
 </context>
 <context>

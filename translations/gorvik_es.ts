@@ -148,32 +148,32 @@ Todavía no se pudo pasar el equipo a recepción: %1</translation>
 <context>
     <name>FootswitchSettings</name>
     <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be DSR, CTS, DCD or RI.</source>
-        <translation>%1=&quot;%2&quot; en [Setup] de GORVIK.ini: %1 debe ser DSR, CTS, DCD o RI.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be DTR or RTS.</source>
-        <translation>%1=&quot;%2&quot; en [Setup] de GORVIK.ini: %1 debe ser DTR o RTS.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be HIGH or LOW.</source>
-        <translation>%1=&quot;%2&quot; en [Setup] de GORVIK.ini: %1 debe ser HIGH o LOW.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be a whole number of seconds from 0 to %3 (0: no time-out).</source>
-        <translation>%1=&quot;%2&quot; en [Setup] de GORVIK.ini: %1 debe ser un número entero de segundos de 0 a %3 (0: sin límite).</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be the path of an input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on the serial port).</source>
-        <translation>%1=&quot;%2&quot; en [Setup] de GORVIK.ini: %1 debe ser la ruta de un dispositivo de entrada, como /dev/input/by-id/usb-...-event-kbd (vacío: el pedal del puerto serie).</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be a key or button name such as KEY_B or BTN_0, or its number from 1 to %3.</source>
-        <translation>%1=&quot;%2&quot; en [Setup] de GORVIK.ini: %1 debe ser el nombre de una tecla o botón como KEY_B o BTN_0, o su número de 1 a %3.</translation>
-    </message>
-    <message>
         <source>Nothing was opened.</source>
         <translation>No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be DSR, CTS, DCD or RI.</source>
+        <translation>%1=&quot;%2&quot; en [Setup] de %3: %1 debe ser DSR, CTS, DCD o RI.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be DTR or RTS.</source>
+        <translation>%1=&quot;%2&quot; en [Setup] de %3: %1 debe ser DTR o RTS.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be HIGH or LOW.</source>
+        <translation>%1=&quot;%2&quot; en [Setup] de %3: %1 debe ser HIGH o LOW.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be a whole number of seconds from 0 to %4 (0: no time-out).</source>
+        <translation>%1=&quot;%2&quot; en [Setup] de %3: %1 debe ser un número entero de segundos de 0 a %4 (0: sin límite).</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be the path of an input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on the serial port).</source>
+        <translation>%1=&quot;%2&quot; en [Setup] de %3: %1 debe ser la ruta de un dispositivo de entrada, como /dev/input/by-id/usb-...-event-kbd (vacío: el pedal del puerto serie).</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be a key or button name such as KEY_B or BTN_0, or its number from 1 to %4.</source>
+        <translation>%1=&quot;%2&quot; en [Setup] de %3: %1 debe ser el nombre de una tecla o botón como KEY_B o BTN_0, o su número de 1 a %4.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +488,29 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
 </context>
 <context>
+    <name>RigPresets</name>
+    <message>
+        <source>Hamlib rigctld, any rig it knows</source>
+        <translation>Hamlib rigctld, cualquier equipo que conozca</translation>
+    </message>
+    <message>
+        <source>Kenwood, Elecraft (CAT) through a bridge</source>
+        <translation>Kenwood, Elecraft (CAT) a través de un puente</translation>
+    </message>
+    <message>
+        <source>Yaesu, newer CAT commands, through a bridge</source>
+        <translation>Yaesu, comandos CAT recientes, a través de un puente</translation>
+    </message>
+    <message>
+        <source>Icom (CI-V) through a bridge</source>
+        <translation>Icom (CI-V) a través de un puente</translation>
+    </message>
+    <message>
+        <source>Corvane&apos;s automation service</source>
+        <translation>El servicio de automatización de Corvane</translation>
+    </message>
+</context>
+<context>
     <name>RunningInstance</name>
     <message>
         <source>no answer within %1 s</source>
@@ -499,10 +522,6 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>COM%1: %2 does not let the program set its DTR and RTS lines (%3), so the footswitch cannot be read.</source>
         <translation>COM%1: %2 no permite al programa fijar sus líneas DTR y RTS (%3), así que no se puede leer el pedal.</translation>
-    </message>
-    <message>
-        <source>COM%1: %2 does not exist. Check the port number, or name the device for it in GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).</source>
-        <translation>COM%1: %2 no existe. Compruebe el número de puerto o indique su dispositivo en GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).</translation>
     </message>
     <message>
         <source>COM%1: %2 is in use by another program. Close that program, then press OPEN again.</source>
@@ -524,6 +543,14 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <source>The footswitch&apos;s port is closed.</source>
         <translation>El puerto del pedal está cerrado.</translation>
     </message>
+    <message>
+        <source>%1 does not let the program set its DTR and RTS lines (%2).</source>
+        <translation>%1 no deja que el programa fije sus líneas DTR y RTS (%2).</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 does not exist. Check the port number, or name the device for it in %3 ([Ports] COM%1=/dev/ttyUSB0).</source>
+        <translation>COM%1: %2 no existe. Compruebe el número de puerto o indique su dispositivo en %3 ([Ports] COM%1=/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -542,6 +569,14 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>%1 changed while it was written and could not be read cleanly; some of its lines may be lost.</source>
         <translation>%1 cambió mientras se escribía y no se pudo leer limpiamente; puede que se hayan perdido algunas de sus líneas.</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was written and is no text now, so it was not written.</source>
+        <translation>%1 cambió mientras se escribía y ya no es texto, así que no se escribió.</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was written, so it was not written.</source>
+        <translation>%1 siguió cambiando mientras se escribía, así que no se escribió.</translation>
     </message>
 </context>
 <context>
@@ -620,6 +655,57 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <translation># Permite al usuario frente a la pantalla leer %1 (%2) para Gorvik.
 # Guárdela como %3 y después desconecte el dispositivo y vuelva a conectarlo.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WiringDetector</name>
+    <message>
+        <source>follows DTR</source>
+        <translation>sigue a DTR</translation>
+    </message>
+    <message>
+        <source>follows RTS</source>
+        <translation>sigue a RTS</translation>
+    </message>
+    <message>
+        <source>stays high</source>
+        <translation>se queda alto</translation>
+    </message>
+    <message>
+        <source>stays low</source>
+        <translation>se queda bajo</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Input line %1, source line %2, active %3.</source>
+        <translation>Línea de entrada %1, línea de fuente %2, activa %3.</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>No line followed the switch: DSR, CTS, DCD and RI read the same with the switch held and released. Check that the switch is wired to this port, and hold it down for the first reading.</source>
+        <translation>Ninguna línea siguió al pulsador: DSR, CTS, DCD y RI se leen igual con el pulsador pisado y suelto. Compruebe que el pulsador está conectado a este puerto y manténgalo pisado en la primera lectura.</translation>
+    </message>
+    <message>
+        <source>%1 all followed the switch: it seems to join several inputs. Wire it to one input only.</source>
+        <translation>%1 siguieron todas al pulsador: parece unir varias entradas. Conéctelo a una sola entrada.</translation>
+    </message>
+    <message>
+        <source>%1 %2 while the switch is held and %3 when it is released.</source>
+        <translation>%1 %2 con el pulsador pisado y %3 cuando se suelta.</translation>
+    </message>
+    <message>
+        <source>It follows the switch one way only: the 10 kΩ resistor that joins %1 to %2 seems to be missing.</source>
+        <translation>Sigue al pulsador en un solo sentido: parece faltar la resistencia de 10 kΩ que une %1 con %2.</translation>
     </message>
 </context>
 <context>

@@ -148,32 +148,32 @@ Le poste n&apos;a pas encore pu être repassé en réception&#xa0;: %1</translat
 <context>
     <name>FootswitchSettings</name>
     <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be DSR, CTS, DCD or RI.</source>
-        <translation>%1=&quot;%2&quot; dans [Setup] de GORVIK.ini&#xa0;: %1 doit valoir DSR, CTS, DCD ou RI.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be DTR or RTS.</source>
-        <translation>%1=&quot;%2&quot; dans [Setup] de GORVIK.ini&#xa0;: %1 doit valoir DTR ou RTS.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be HIGH or LOW.</source>
-        <translation>%1=&quot;%2&quot; dans [Setup] de GORVIK.ini&#xa0;: %1 doit valoir HIGH ou LOW.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be a whole number of seconds from 0 to %3 (0: no time-out).</source>
-        <translation>%1=&quot;%2&quot; dans [Setup] de GORVIK.ini&#xa0;: %1 doit être un nombre entier de secondes de 0 à %3 (0&#xa0;: pas de limite).</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be the path of an input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on the serial port).</source>
-        <translation>%1=&quot;%2&quot; dans [Setup] de GORVIK.ini&#xa0;: %1 doit être le chemin d&apos;un périphérique d&apos;entrée, comme /dev/input/by-id/usb-...-event-kbd (vide&#xa0;: la pédale sur le port série).</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be a key or button name such as KEY_B or BTN_0, or its number from 1 to %3.</source>
-        <translation>%1=&quot;%2&quot; dans [Setup] de GORVIK.ini&#xa0;: %1 doit être un nom de touche ou de bouton comme KEY_B ou BTN_0, ou son numéro de 1 à %3.</translation>
-    </message>
-    <message>
         <source>Nothing was opened.</source>
         <translation>Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be DSR, CTS, DCD or RI.</source>
+        <translation>%1=&quot;%2&quot; dans [Setup] de %3&#xa0;: %1 doit valoir DSR, CTS, DCD ou RI.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be DTR or RTS.</source>
+        <translation>%1=&quot;%2&quot; dans [Setup] de %3&#xa0;: %1 doit valoir DTR ou RTS.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be HIGH or LOW.</source>
+        <translation>%1=&quot;%2&quot; dans [Setup] de %3&#xa0;: %1 doit valoir HIGH ou LOW.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be a whole number of seconds from 0 to %4 (0: no time-out).</source>
+        <translation>%1=&quot;%2&quot; dans [Setup] de %3&#xa0;: %1 doit être un nombre entier de secondes de 0 à %4 (0&#xa0;: pas de limite).</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be the path of an input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on the serial port).</source>
+        <translation>%1=&quot;%2&quot; dans [Setup] de %3&#xa0;: %1 doit être le chemin d&apos;un périphérique d&apos;entrée, comme /dev/input/by-id/usb-...-event-kbd (vide&#xa0;: la pédale sur le port série).</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be a key or button name such as KEY_B or BTN_0, or its number from 1 to %4.</source>
+        <translation>%1=&quot;%2&quot; dans [Setup] de %3&#xa0;: %1 doit être un nom de touche ou de bouton comme KEY_B ou BTN_0, ou son numéro de 1 à %4.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +488,29 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
 </context>
 <context>
+    <name>RigPresets</name>
+    <message>
+        <source>Hamlib rigctld, any rig it knows</source>
+        <translation>Hamlib rigctld, tout poste qu&apos;il connaît</translation>
+    </message>
+    <message>
+        <source>Kenwood, Elecraft (CAT) through a bridge</source>
+        <translation>Kenwood, Elecraft (CAT) par une passerelle</translation>
+    </message>
+    <message>
+        <source>Yaesu, newer CAT commands, through a bridge</source>
+        <translation>Yaesu, commandes CAT récentes, par une passerelle</translation>
+    </message>
+    <message>
+        <source>Icom (CI-V) through a bridge</source>
+        <translation>Icom (CI-V) par une passerelle</translation>
+    </message>
+    <message>
+        <source>Corvane&apos;s automation service</source>
+        <translation>Le service d&apos;automatisation de Corvane</translation>
+    </message>
+</context>
+<context>
     <name>RunningInstance</name>
     <message>
         <source>no answer within %1 s</source>
@@ -499,10 +522,6 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>COM%1: %2 does not let the program set its DTR and RTS lines (%3), so the footswitch cannot be read.</source>
         <translation>COM%1&#xa0;: %2 ne permet pas au programme de régler ses lignes DTR et RTS (%3), la pédale ne peut donc pas être lue.</translation>
-    </message>
-    <message>
-        <source>COM%1: %2 does not exist. Check the port number, or name the device for it in GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).</source>
-        <translation>COM%1&#xa0;: %2 n&apos;existe pas. Vérifiez le numéro de port, ou indiquez son périphérique dans GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).</translation>
     </message>
     <message>
         <source>COM%1: %2 is in use by another program. Close that program, then press OPEN again.</source>
@@ -524,6 +543,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>The footswitch&apos;s port is closed.</source>
         <translation>Le port de la pédale est fermé.</translation>
     </message>
+    <message>
+        <source>%1 does not let the program set its DTR and RTS lines (%2).</source>
+        <translation>%1 ne laisse pas le programme régler ses lignes DTR et RTS (%2).</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 does not exist. Check the port number, or name the device for it in %3 ([Ports] COM%1=/dev/ttyUSB0).</source>
+        <translation>COM%1&#xa0;: %2 n&apos;existe pas. Vérifiez le numéro de port, ou indiquez son périphérique dans %3 ([Ports] COM%1=/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -542,6 +569,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>%1 changed while it was written and could not be read cleanly; some of its lines may be lost.</source>
         <translation>%1 a changé pendant son écriture et n&apos;a pas pu être relu proprement&#xa0;; certaines de ses lignes sont peut-être perdues.</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was written and is no text now, so it was not written.</source>
+        <translation>%1 a changé pendant l&apos;écriture et n&apos;est plus un texte, il n&apos;a donc pas été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was written, so it was not written.</source>
+        <translation>%1 n&apos;a cessé de changer pendant l&apos;écriture, il n&apos;a donc pas été écrit.</translation>
     </message>
 </context>
 <context>
@@ -620,6 +655,57 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation># Permet à l&apos;utilisateur devant l&apos;écran de lire %1 (%2) pour Gorvik.
 # Enregistrez ceci sous %3, puis débranchez le périphérique et rebranchez-le.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WiringDetector</name>
+    <message>
+        <source>follows DTR</source>
+        <translation>suit DTR</translation>
+    </message>
+    <message>
+        <source>follows RTS</source>
+        <translation>suit RTS</translation>
+    </message>
+    <message>
+        <source>stays high</source>
+        <translation>reste haut</translation>
+    </message>
+    <message>
+        <source>stays low</source>
+        <translation>reste bas</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Input line %1, source line %2, active %3.</source>
+        <translation>Ligne d&apos;entrée %1, ligne source %2, active %3.</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>No line followed the switch: DSR, CTS, DCD and RI read the same with the switch held and released. Check that the switch is wired to this port, and hold it down for the first reading.</source>
+        <translation>Aucune ligne n&apos;a suivi la pédale&#xa0;: DSR, CTS, DCD et RI se lisent pareil pédale enfoncée et relâchée. Vérifiez que la pédale est câblée sur ce port, et tenez-la enfoncée pour la première lecture.</translation>
+    </message>
+    <message>
+        <source>%1 all followed the switch: it seems to join several inputs. Wire it to one input only.</source>
+        <translation>%1 ont tous suivi la pédale&#xa0;: elle semble relier plusieurs entrées. Câblez-la sur une seule entrée.</translation>
+    </message>
+    <message>
+        <source>%1 %2 while the switch is held and %3 when it is released.</source>
+        <translation>%1 %2 pédale enfoncée et %3 pédale relâchée.</translation>
+    </message>
+    <message>
+        <source>It follows the switch one way only: the 10 kΩ resistor that joins %1 to %2 seems to be missing.</source>
+        <translation>Elle ne suit la pédale que dans un sens&#xa0;: la résistance de 10 kΩ qui relie %1 à %2 semble manquer.</translation>
     </message>
 </context>
 <context>

@@ -148,32 +148,32 @@ Non è stato ancora possibile riportare l&apos;apparato in ricezione: %1</transl
 <context>
     <name>FootswitchSettings</name>
     <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be DSR, CTS, DCD or RI.</source>
-        <translation>%1=&quot;%2&quot; in [Setup] di GORVIK.ini: %1 deve essere DSR, CTS, DCD o RI.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be DTR or RTS.</source>
-        <translation>%1=&quot;%2&quot; in [Setup] di GORVIK.ini: %1 deve essere DTR o RTS.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be HIGH or LOW.</source>
-        <translation>%1=&quot;%2&quot; in [Setup] di GORVIK.ini: %1 deve essere HIGH o LOW.</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be a whole number of seconds from 0 to %3 (0: no time-out).</source>
-        <translation>%1=&quot;%2&quot; in [Setup] di GORVIK.ini: %1 deve essere un numero intero di secondi da 0 a %3 (0: nessun limite).</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be the path of an input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on the serial port).</source>
-        <translation>%1=&quot;%2&quot; in [Setup] di GORVIK.ini: %1 deve essere il percorso di un dispositivo di input, come /dev/input/by-id/usb-...-event-kbd (vuoto: il pedale sulla porta seriale).</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be a key or button name such as KEY_B or BTN_0, or its number from 1 to %3.</source>
-        <translation>%1=&quot;%2&quot; in [Setup] di GORVIK.ini: %1 deve essere il nome di un tasto o pulsante come KEY_B o BTN_0, o il suo numero da 1 a %3.</translation>
-    </message>
-    <message>
         <source>Nothing was opened.</source>
         <translation>Non è stato aperto nulla.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be DSR, CTS, DCD or RI.</source>
+        <translation>%1=&quot;%2&quot; in [Setup] di %3: %1 deve essere DSR, CTS, DCD o RI.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be DTR or RTS.</source>
+        <translation>%1=&quot;%2&quot; in [Setup] di %3: %1 deve essere DTR o RTS.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be HIGH or LOW.</source>
+        <translation>%1=&quot;%2&quot; in [Setup] di %3: %1 deve essere HIGH o LOW.</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be a whole number of seconds from 0 to %4 (0: no time-out).</source>
+        <translation>%1=&quot;%2&quot; in [Setup] di %3: %1 deve essere un numero intero di secondi da 0 a %4 (0: nessun limite).</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be the path of an input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on the serial port).</source>
+        <translation>%1=&quot;%2&quot; in [Setup] di %3: %1 deve essere il percorso di un dispositivo di input, come /dev/input/by-id/usb-...-event-kbd (vuoto: il pedale sulla porta seriale).</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be a key or button name such as KEY_B or BTN_0, or its number from 1 to %4.</source>
+        <translation>%1=&quot;%2&quot; in [Setup] di %3: %1 deve essere il nome di un tasto o pulsante come KEY_B o BTN_0, o il suo numero da 1 a %4.</translation>
     </message>
 </context>
 <context>
@@ -488,6 +488,29 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     </message>
 </context>
 <context>
+    <name>RigPresets</name>
+    <message>
+        <source>Hamlib rigctld, any rig it knows</source>
+        <translation>Hamlib rigctld, qualsiasi apparato che conosce</translation>
+    </message>
+    <message>
+        <source>Kenwood, Elecraft (CAT) through a bridge</source>
+        <translation>Kenwood, Elecraft (CAT) tramite un ponte</translation>
+    </message>
+    <message>
+        <source>Yaesu, newer CAT commands, through a bridge</source>
+        <translation>Yaesu, comandi CAT recenti, tramite un ponte</translation>
+    </message>
+    <message>
+        <source>Icom (CI-V) through a bridge</source>
+        <translation>Icom (CI-V) tramite un ponte</translation>
+    </message>
+    <message>
+        <source>Corvane&apos;s automation service</source>
+        <translation>Il servizio di automazione di Corvane</translation>
+    </message>
+</context>
+<context>
     <name>RunningInstance</name>
     <message>
         <source>no answer within %1 s</source>
@@ -499,10 +522,6 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>COM%1: %2 does not let the program set its DTR and RTS lines (%3), so the footswitch cannot be read.</source>
         <translation>COM%1: %2 non permette al programma di impostare le sue linee DTR e RTS (%3), quindi il pedale non può essere letto.</translation>
-    </message>
-    <message>
-        <source>COM%1: %2 does not exist. Check the port number, or name the device for it in GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).</source>
-        <translation>COM%1: %2 non esiste. Controllare il numero di porta, o indicarne il dispositivo in GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).</translation>
     </message>
     <message>
         <source>COM%1: %2 is in use by another program. Close that program, then press OPEN again.</source>
@@ -524,6 +543,14 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
         <source>The footswitch&apos;s port is closed.</source>
         <translation>La porta del pedale è chiusa.</translation>
     </message>
+    <message>
+        <source>%1 does not let the program set its DTR and RTS lines (%2).</source>
+        <translation>%1 non consente al programma di impostare le sue linee DTR e RTS (%2).</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 does not exist. Check the port number, or name the device for it in %3 ([Ports] COM%1=/dev/ttyUSB0).</source>
+        <translation>COM%1: %2 non esiste. Controllare il numero di porta, o indicarne il dispositivo in %3 ([Ports] COM%1=/dev/ttyUSB0).</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -542,6 +569,14 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>%1 changed while it was written and could not be read cleanly; some of its lines may be lost.</source>
         <translation>%1 è cambiato durante la scrittura e non è stato possibile rileggerlo correttamente; alcune sue righe potrebbero essere perse.</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was written and is no text now, so it was not written.</source>
+        <translation>%1 è cambiato durante la scrittura e ora non è più testo, quindi non è stato scritto.</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was written, so it was not written.</source>
+        <translation>%1 ha continuato a cambiare durante la scrittura, quindi non è stato scritto.</translation>
     </message>
 </context>
 <context>
@@ -620,6 +655,57 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
         <translation># Permette all&apos;utente davanti allo schermo di leggere %1 (%2) per Gorvik.
 # Salvarla come %3, poi scollegare il dispositivo e ricollegarlo.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WiringDetector</name>
+    <message>
+        <source>follows DTR</source>
+        <translation>segue DTR</translation>
+    </message>
+    <message>
+        <source>follows RTS</source>
+        <translation>segue RTS</translation>
+    </message>
+    <message>
+        <source>stays high</source>
+        <translation>resta alto</translation>
+    </message>
+    <message>
+        <source>stays low</source>
+        <translation>resta basso</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Input line %1, source line %2, active %3.</source>
+        <translation>Linea di ingresso %1, linea sorgente %2, attiva %3.</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>No line followed the switch: DSR, CTS, DCD and RI read the same with the switch held and released. Check that the switch is wired to this port, and hold it down for the first reading.</source>
+        <translation>Nessuna linea ha seguito l&apos;interruttore: DSR, CTS, DCD e RI si leggono uguali con l&apos;interruttore premuto e rilasciato. Controllare che l&apos;interruttore sia collegato a questa porta e tenerlo premuto per la prima lettura.</translation>
+    </message>
+    <message>
+        <source>%1 all followed the switch: it seems to join several inputs. Wire it to one input only.</source>
+        <translation>%1 hanno tutte seguito l&apos;interruttore: sembra collegare più ingressi. Collegarlo a un solo ingresso.</translation>
+    </message>
+    <message>
+        <source>%1 %2 while the switch is held and %3 when it is released.</source>
+        <translation>%1 %2 con l&apos;interruttore premuto e %3 quando è rilasciato.</translation>
+    </message>
+    <message>
+        <source>It follows the switch one way only: the 10 kΩ resistor that joins %1 to %2 seems to be missing.</source>
+        <translation>Segue l&apos;interruttore in un solo verso: sembra mancare la resistenza da 10 kΩ che collega %1 a %2.</translation>
     </message>
 </context>
 <context>

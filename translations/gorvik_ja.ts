@@ -156,32 +156,32 @@ The rig could not be told receive yet: %1</source>
 <context>
     <name>FootswitchSettings</name>
     <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be DSR, CTS, DCD or RI.</source>
-        <translation>GORVIK.ini の [Setup] の %1=&quot;%2&quot;: %1 は DSR、CTS、DCD、RI のいずれかでなければなりません。</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be DTR or RTS.</source>
-        <translation>GORVIK.ini の [Setup] の %1=&quot;%2&quot;: %1 は DTR か RTS でなければなりません。</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be HIGH or LOW.</source>
-        <translation>GORVIK.ini の [Setup] の %1=&quot;%2&quot;: %1 は HIGH か LOW でなければなりません。</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be a whole number of seconds from 0 to %3 (0: no time-out).</source>
-        <translation>GORVIK.ini の [Setup] の %1=&quot;%2&quot;: %1 は 0 から %3 までの整数の秒数でなければなりません (0: タイムアウトなし)。</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be the path of an input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on the serial port).</source>
-        <translation>GORVIK.ini の [Setup] の %1=&quot;%2&quot;: %1 は /dev/input/by-id/usb-...-event-kbd のような入力デバイスのパスでなければなりません (空: シリアルポートのフットスイッチ)。</translation>
-    </message>
-    <message>
-        <source>%1=&quot;%2&quot; in [Setup] of GORVIK.ini: %1 must be a key or button name such as KEY_B or BTN_0, or its number from 1 to %3.</source>
-        <translation>GORVIK.ini の [Setup] の %1=&quot;%2&quot;: %1 は KEY_B や BTN_0 のようなキーまたはボタンの名前か、1 から %3 までのその番号でなければなりません。</translation>
-    </message>
-    <message>
         <source>Nothing was opened.</source>
         <translation>何も開いていません。</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be DSR, CTS, DCD or RI.</source>
+        <translation>%3 の [Setup] の %1=&quot;%2&quot;: %1 は DSR、CTS、DCD、RI のいずれかでなければなりません。</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be DTR or RTS.</source>
+        <translation>%3 の [Setup] の %1=&quot;%2&quot;: %1 は DTR か RTS でなければなりません。</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be HIGH or LOW.</source>
+        <translation>%3 の [Setup] の %1=&quot;%2&quot;: %1 は HIGH か LOW でなければなりません。</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be a whole number of seconds from 0 to %4 (0: no time-out).</source>
+        <translation>%3 の [Setup] の %1=&quot;%2&quot;: %1 は 0 から %4 までの整数の秒数でなければなりません (0: タイムアウトなし)。</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be the path of an input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on the serial port).</source>
+        <translation>%3 の [Setup] の %1=&quot;%2&quot;: %1 は /dev/input/by-id/usb-...-event-kbd のような入力デバイスのパスでなければなりません (空: シリアルポートのフットスイッチ)。</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; in [Setup] of %3: %1 must be a key or button name such as KEY_B or BTN_0, or its number from 1 to %4.</source>
+        <translation>%3 の [Setup] の %1=&quot;%2&quot;: %1 は KEY_B や BTN_0 のようなキーまたはボタンの名前か、1 から %4 までのその番号でなければなりません。</translation>
     </message>
 </context>
 <context>
@@ -495,6 +495,29 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>RigPresets</name>
+    <message>
+        <source>Hamlib rigctld, any rig it knows</source>
+        <translation>Hamlib rigctld (対応するすべての無線機)</translation>
+    </message>
+    <message>
+        <source>Kenwood, Elecraft (CAT) through a bridge</source>
+        <translation>Kenwood、Elecraft (CAT)、ブリッジ経由</translation>
+    </message>
+    <message>
+        <source>Yaesu, newer CAT commands, through a bridge</source>
+        <translation>Yaesu、新しい CAT コマンド、ブリッジ経由</translation>
+    </message>
+    <message>
+        <source>Icom (CI-V) through a bridge</source>
+        <translation>Icom (CI-V)、ブリッジ経由</translation>
+    </message>
+    <message>
+        <source>Corvane&apos;s automation service</source>
+        <translation>Corvane のオートメーションサービス</translation>
+    </message>
+</context>
+<context>
     <name>RunningInstance</name>
     <message>
         <source>no answer within %1 s</source>
@@ -506,10 +529,6 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>COM%1: %2 does not let the program set its DTR and RTS lines (%3), so the footswitch cannot be read.</source>
         <translation>COM%1: %2 の DTR 線と RTS 線を設定できない (%3) ため、フットスイッチを読めません。</translation>
-    </message>
-    <message>
-        <source>COM%1: %2 does not exist. Check the port number, or name the device for it in GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).</source>
-        <translation>COM%1: %2 がありません。ポート番号を確認するか、GORVIK.ini でそのデバイスを指定してください ([Ports] COM%1=/dev/ttyUSB0)。</translation>
     </message>
     <message>
         <source>COM%1: %2 is in use by another program. Close that program, then press OPEN again.</source>
@@ -531,6 +550,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>The footswitch&apos;s port is closed.</source>
         <translation>フットスイッチのポートは閉じています。</translation>
     </message>
+    <message>
+        <source>%1 does not let the program set its DTR and RTS lines (%2).</source>
+        <translation>%1 ではプログラムが DTR と RTS の線を設定できません (%2)。</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 does not exist. Check the port number, or name the device for it in %3 ([Ports] COM%1=/dev/ttyUSB0).</source>
+        <translation>COM%1: %2 がありません。ポート番号を確認するか、%3 でそのデバイスを指定してください ([Ports] COM%1=/dev/ttyUSB0)。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -549,6 +576,14 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>%1 changed while it was written and could not be read cleanly; some of its lines may be lost.</source>
         <translation>%1 が書き込み中に変更され、正しく読み直せませんでした。一部の行が失われた可能性があります。</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was written and is no text now, so it was not written.</source>
+        <translation>%1 は書き込み中に変更され、テキストではなくなったため、書き込みませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was written, so it was not written.</source>
+        <translation>%1 は書き込み中に変更され続けたため、書き込みませんでした。</translation>
     </message>
 </context>
 <context>
@@ -627,6 +662,57 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation># 画面の前のユーザーが Gorvik のために %1 (%2) を読めるようにします。
 # %3 として保存し、デバイスを抜いて挿し直してください。
 </translation>
+    </message>
+</context>
+<context>
+    <name>WiringDetector</name>
+    <message>
+        <source>follows DTR</source>
+        <translation>DTR に追従</translation>
+    </message>
+    <message>
+        <source>follows RTS</source>
+        <translation>RTS に追従</translation>
+    </message>
+    <message>
+        <source>stays high</source>
+        <translation>high のまま</translation>
+    </message>
+    <message>
+        <source>stays low</source>
+        <translation>low のまま</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>Input line %1, source line %2, active %3.</source>
+        <translation>入力線 %1、電源線 %2、アクティブ %3。</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>No line followed the switch: DSR, CTS, DCD and RI read the same with the switch held and released. Check that the switch is wired to this port, and hold it down for the first reading.</source>
+        <translation>スイッチに追従する線がありません: DSR、CTS、DCD、RI はスイッチを押しても離しても同じでした。スイッチがこのポートにつながっているか確認し、最初の読み取りではスイッチを押したままにしてください。</translation>
+    </message>
+    <message>
+        <source>%1 all followed the switch: it seems to join several inputs. Wire it to one input only.</source>
+        <translation>%1 がすべてスイッチに追従しました: 複数の入力をつないでいるようです。入力 1 本だけに配線してください。</translation>
+    </message>
+    <message>
+        <source>%1 %2 while the switch is held and %3 when it is released.</source>
+        <translation>%1 はスイッチを押している間 %2、離すと %3 です。</translation>
+    </message>
+    <message>
+        <source>It follows the switch one way only: the 10 kΩ resistor that joins %1 to %2 seems to be missing.</source>
+        <translation>スイッチに一方向にしか追従しません: %1 と %2 をつなぐ 10 kΩ の抵抗がないようです。</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "VirtualDisplay.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSet>
 #include <QTest>
 
@@ -140,8 +141,9 @@ void tst_ProgramLanguage::followsLanguage()
     const QString refusal =
         catalog
             .program("FootswitchSettings",
-                     "%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be DSR, CTS, DCD or RI.")
-            .arg(QStringLiteral("INPUTLINE"), QStringLiteral("XYZ")) +
+                     "%1=\"%2\" in [Setup] of %3: %1 must be DSR, CTS, DCD or RI.")
+            .arg(QStringLiteral("INPUTLINE"), QStringLiteral("XYZ"),
+                 QDir(env.configFolder()).filePath(QStringLiteral("GORVIK.ini"))) +
         u'\n' + catalog.program("FootswitchSettings", "Nothing was opened.");
     for (const QString &name :
          {QStringLiteral("label: ") + refusal,
