@@ -32,10 +32,11 @@ Keyer::Keyer(QObject *parent)
     connect(&m_connector, &TcpConnector::noAnswer, this, &Keyer::connectNoAnswer);
     connect(&m_connector, &TcpConnector::finished, this, &Keyer::connectFinished);
     connect(&m_automation, &AsyncAutomationLink::delivered, this,
-            [this](quint64 ticket) { automationAnswered(ticket, true, QString()); });
-    connect(
-        &m_automation, &AsyncAutomationLink::failed, this,
-        [this](quint64 ticket, const QString &error) { automationAnswered(ticket, false, error); });
+            [this](quint64 ticket) { automationAnswered(ticket, true, QString(), false); });
+    connect(&m_automation, &AsyncAutomationLink::failed, this,
+            [this](quint64 ticket, const QString &error, bool unanswered) {
+                automationAnswered(ticket, false, error, unanswered);
+            });
     connect(&m_automation, &AsyncAutomationLink::linkLost, this, &Keyer::automationLost);
     // A service back on the bus is worth a try now rather than at the end of the pause.
     connect(&m_automation, &AsyncAutomationLink::serviceReturned, this, [this] {
@@ -50,9 +51,9 @@ Keyer::Keyer(QObject *parent)
 
 PttState Keyer::pttState() const
 {
-    if (!m_keyed)
-        return PttState::Receive;
-    return owesReceive() && m_receiveFailed ? PttState::ReceiveNotDelivered : PttState::Transmit;
+    if (owesReceive() && m_receiveFailed)
+        return PttState::ReceiveNotDelivered;
+    return m_keyed ? PttState::Transmit : PttState::Receive;
 }
 
 void Keyer::setPtt(bool keyed, Source source)
@@ -82,8 +83,13 @@ void Keyer::setPtt(bool keyed, Source source)
 
 void Keyer::release(Source source)
 {
-    if (m_keyed || m_wanted || transmitOnItsWay())
+    if (mayBeKeyed())
         setPtt(false, source);
+}
+
+bool Keyer::mayBeKeyed() const
+{
+    return m_keyed || m_mayBeKeyed || m_wanted || transmitOnItsWay();
 }
 
 bool Keyer::transmitOnItsWay() const
@@ -132,7 +138,7 @@ void Keyer::callAutomation(bool keyed, std::optional<Source> source)
     m_calls.append({ticket, keyed, source, m_changes});
 }
 
-void Keyer::automationAnswered(quint64 ticket, bool ok, const QString &error)
+void Keyer::automationAnswered(quint64 ticket, bool ok, const QString &error, bool unanswered)
 {
     if (m_calls.isEmpty() || m_calls.constFirst().ticket != ticket)
         return;
@@ -143,7 +149,7 @@ void Keyer::automationAnswered(quint64 ticket, bool ok, const QString &error)
         if (ok)
             delivered(*call.keyed, call.change);
         else
-            notDelivered(*call.keyed, call.change, call.source, error);
+            notDelivered(*call.keyed, call.change, call.source, error, unanswered);
         return;
     }
     // A look-up: the one at the start is quiet, the others get a lost link back.
@@ -155,8 +161,13 @@ void Keyer::automationAnswered(quint64 ticket, bool ok, const QString &error)
     }
     m_reconnecting = false;
     m_backoff.reset();
-    if (owesReceive())
+    // Found again: receive first when the rig may have been left keyed; what the switch
+    // asks for follows, as the footswitch asks for it again.
+    if (m_keyed || m_mayBeKeyed) {
+        m_wanted = false;
+        ++m_changes;
         callAutomation(false, std::nullopt);
+    }
     clearNoticeIfWell();
     reportState();
 }
@@ -165,6 +176,8 @@ void Keyer::delivered(bool keyed, quint64 change)
 {
     const bool wasKeyed = m_keyed;
     m_keyed = keyed;
+    // Answered in order: whatever went out before has been carried out by now.
+    m_mayBeKeyed = false;
     if (m_link == LinkMode::Tcp)
         m_receiveUnconfirmed = !keyed && (wasKeyed || m_receiveUnconfirmed);
     if (!keyed)
@@ -183,14 +196,20 @@ void Keyer::delivered(bool keyed, quint64 change)
 }
 
 void Keyer::notDelivered(bool keyed, quint64 change, std::optional<Source> source,
-                         const QString &error)
+                         const QString &error, bool unanswered)
 {
+    // A transmit the service may yet carry out may key the rig: receive must follow it.
+    if (keyed && unanswered)
+        m_mayBeKeyed = true;
     if (change == m_changes) {
-        // A transmit that did not go out leaves nothing to do; a receive is owed.
-        if (keyed)
-            m_wanted = m_keyed;
-        else if (m_keyed)
+        if (keyed) {
+            // The switch still asks for it, and its release sends receive; the keyer asks
+            // again meanwhile. Any other transmit that did not go out is done with.
+            if (!unanswered || source != Source::Switch)
+                m_wanted = m_keyed;
+        } else if (m_keyed || m_mayBeKeyed) {
             m_receiveFailed = true;
+        }
     }
     if (m_linkChange && change == m_linkChangeAt && !keyed)
         finishLinkChange(false);
@@ -208,7 +227,7 @@ void Keyer::notDelivered(bool keyed, quint64 change, std::optional<Source> sourc
         m_reconnecting = true;
         m_lostReason = error;
     }
-    if (owesReceive() || m_reconnecting)
+    if (owesReceive() || m_reconnecting || (m_wanted && !m_keyed))
         scheduleRetry();
     reportState();
 }
@@ -245,7 +264,7 @@ void Keyer::changeLink(LinkMode link)
     }
     if (link == m_link)
         return;
-    if (!m_keyed && !m_wanted && !transmitOnItsWay()) {
+    if (!mayBeKeyed()) {
         switchLink(link);
         return;
     }
@@ -410,7 +429,7 @@ void Keyer::automationLost(const QString &error)
     if (m_ended || m_link != LinkMode::Automation)
         return;
     // Nothing keyed and nobody told: the next change looks for the service again.
-    if (!m_keyed && !m_noticeRaised)
+    if (!m_keyed && !m_mayBeKeyed && !m_noticeRaised)
         return;
     linkLost(m_keyed ? tr("The rig-control automation service was lost (%1). The rig may "
                           "still be transmitting: Gorvik looks for the service again and sends "
@@ -453,6 +472,9 @@ void Keyer::retry()
         callAutomation(false, std::nullopt);
     else if (m_reconnecting)
         m_calls.append({m_automation.lookUp(), std::nullopt, std::nullopt, m_changes});
+    else if (m_wanted && !m_keyed)
+        // The switch's transmit that got no answer: asked again until one comes.
+        callAutomation(true, Source::Switch);
 }
 
 void Keyer::raiseNotice(const QString &text)
@@ -465,7 +487,7 @@ void Keyer::raiseNotice(const QString &text)
 
 void Keyer::clearNoticeIfWell()
 {
-    if (!m_noticeRaised || m_reconnecting || owesReceive())
+    if (!m_noticeRaised || m_reconnecting || owesReceive() || m_mayBeKeyed)
         return;
     m_noticeRaised = false;
     emit recovered();
@@ -492,7 +514,7 @@ bool Keyer::releaseAtExit()
     m_retry.stop();
     if (m_backgroundConnect)
         m_connector.cancel();
-    if (!m_keyed && !m_wanted && !transmitOnItsWay())
+    if (!mayBeKeyed())
         return true;
 
     const QDeadlineTimer deadline(ExitUnkeyLimit);
@@ -511,6 +533,7 @@ bool Keyer::releaseAtExit()
     m_calls.clear();
     m_wanted = false;
     m_keyed = false;
+    m_mayBeKeyed = false;
     m_receiveFailed = false;
     reportState();
     return true;

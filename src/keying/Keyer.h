@@ -130,11 +130,13 @@ private:
     bool sendCommand(const QString &text, QString &error);
     bool unkeyTcpNow(QDeadlineTimer deadline, QString &error);
     void callAutomation(bool keyed, std::optional<Source> source);
-    void automationAnswered(quint64 ticket, bool ok, const QString &error);
+    void automationAnswered(quint64 ticket, bool ok, const QString &error, bool unanswered);
     // change: the count of changes asked when this one was made.
     void delivered(bool keyed, quint64 change);
+    // unanswered: the call went out without an answer, so the service may still carry it
+    // out.
     void notDelivered(bool keyed, quint64 change, std::optional<Source> source,
-                      const QString &error);
+                      const QString &error, bool unanswered = false);
     void tell(bool keyed, std::optional<Source> source, const QString &error);
     void finishLinkChange(bool released);
     void switchLink(LinkMode link);
@@ -150,7 +152,10 @@ private:
     void automationLost(const QString &error);
     void scheduleRetry();
     void retry();
-    bool owesReceive() const { return m_keyed && !m_wanted; }
+    // The rig may be keyed and nobody asks for it: receive is owed.
+    bool owesReceive() const { return (m_keyed || m_mayBeKeyed) && !m_wanted; }
+    // The rig may be keyed, or a transmit is on its way.
+    bool mayBeKeyed() const;
     bool transmitOnItsWay() const;
     void raiseNotice(const QString &text);
     void clearNoticeIfWell();
@@ -173,6 +178,8 @@ private:
     bool m_keyed = false;
     // The last receive asked could not be delivered.
     bool m_receiveFailed = false;
+    // A transmit went out and got no answer: the service may still carry it out.
+    bool m_mayBeKeyed = false;
     // Counts the changes asked, so that an answer knows whether it is the latest.
     quint64 m_changes = 0;
     QList<Call> m_calls;
