@@ -44,6 +44,11 @@ struct StoredSettings
 
 StoredSettings readStoredSettings(SettingsStore &store);
 
+// The program's settings file in the store's folder, for every message that concerns it.
+QString settingsFilePath(const SettingsStore &store);
+// The same in the user's configuration folder, for a part that has no store at hand.
+QString defaultSettingsFilePath();
+
 // What the save takes from the window at unload, as the controls hold it.
 struct SettingsSnapshot
 {
@@ -68,6 +73,10 @@ struct SettingWrite
     QString key;
     QString text;
 };
+
+// What the window's controls hold right after the load, as the save takes them over: saved
+// unchanged, it writes nothing new into the file.
+SettingsSnapshot snapshotOf(const StoredSettings &stored);
 
 // The keys and texts in the order they are written: the first eleven as they always were,
 // the footswitch's after them.
