@@ -41,33 +41,6 @@
     </message>
 </context>
 <context>
-    <name>AutomationLink</name>
-    <message>
-        <source>The automation service did not answer.</source>
-        <translation>Der Automatisierungsdienst hat nicht geantwortet.</translation>
-    </message>
-    <message>
-        <source>No D-Bus session bus: %1</source>
-        <translation>Kein D-Bus-Sitzungsbus: %1</translation>
-    </message>
-    <message>
-        <source>The rig-control automation service (%1) is not running.</source>
-        <translation>Der Automatisierungsdienst der Rig-Steuerung (%1) läuft nicht.</translation>
-    </message>
-    <message>
-        <source>The automation service gave no rig command object.</source>
-        <translation>Der Automatisierungsdienst hat kein Objekt für Funkgerätebefehle geliefert.</translation>
-    </message>
-    <message>
-        <source>The automation service&apos;s object %1 does not offer %2.</source>
-        <translation>Das Objekt %1 des Automatisierungsdienstes bietet %2 nicht an.</translation>
-    </message>
-    <message>
-        <source>A command text for the automation link cannot hold a NUL character.</source>
-        <translation>Ein Befehlstext für die Automatisierungsverbindung darf kein NUL-Zeichen enthalten.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -137,12 +110,8 @@ Diese seriellen Schnittstellen gibt es. Wählen Sie die des Fußschalters, um si
         <translation>Sendezeit nach %1 s abgelaufen: Fußschalter loslassen, um wieder zu senden.</translation>
     </message>
     <message>
-        <source>
-
-The rig could not be told receive yet: %1</source>
-        <translation>
-
-Das Funkgerät konnte noch nicht auf Empfang geschaltet werden: %1</translation>
+        <source>The footswitch line is chattering: check the switch and cable. The rig was told receive, and the switch is ignored until it keeps still for a second.</source>
+        <translation>Die Leitung des Fußschalters flattert: prüfen Sie Schalter und Kabel. Das Funkgerät wurde auf Empfang geschaltet, und der Schalter wird übergangen, bis er eine Sekunde lang ruhig bleibt.</translation>
     </message>
 </context>
 <context>
@@ -400,6 +369,40 @@ evtest zeigt, welche.
         <source>The rig server %1:%2 has stopped reading: %3 bytes are still waiting, so this command was not sent.</source>
         <translation>Der Rig-Server %1:%2 liest nicht mehr: %3 Bytes warten noch, deshalb wurde dieser Befehl nicht gesendet.</translation>
     </message>
+    <message>
+        <source>The TCP link to the rig server %1:%2 is not connected.</source>
+        <translation>Die TCP-Verbindung zum Rig-Server %1:%2 besteht nicht.</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s transmit did not reach the rig: %1</source>
+        <translation>Das Senden des Fußschalters hat das Funkgerät nicht erreicht: %1</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s receive did not reach the rig, which may still be transmitting: %1
+Gorvik keeps trying to send receive.</source>
+        <translation>Das Empfangen des Fußschalters hat das Funkgerät nicht erreicht, es sendet vielleicht noch: %1
+Gorvik versucht weiter, auf Empfang zu schalten.</translation>
+    </message>
+    <message>
+        <source>The connection to the rig server %1 was lost (%2). The rig may still be transmitting: Gorvik reconnects and sends receive first.</source>
+        <translation>Die Verbindung zum Rig-Server %1 ist verloren (%2). Das Funkgerät sendet vielleicht noch: Gorvik verbindet sich neu und schaltet zuerst auf Empfang.</translation>
+    </message>
+    <message>
+        <source>The connection to the rig server %1 was lost (%2). Gorvik reconnects.</source>
+        <translation>Die Verbindung zum Rig-Server %1 ist verloren (%2). Gorvik verbindet sich neu.</translation>
+    </message>
+    <message>
+        <source>The rig-control automation service was lost (%1). The rig may still be transmitting: Gorvik looks for the service again and sends receive first.</source>
+        <translation>Der Automatisierungsdienst der Rig-Steuerung ist verloren (%1). Das Funkgerät sendet vielleicht noch: Gorvik sucht den Dienst erneut und schaltet zuerst auf Empfang.</translation>
+    </message>
+    <message>
+        <source>The rig-control automation service was lost (%1). Gorvik looks for it again.</source>
+        <translation>Der Automatisierungsdienst der Rig-Steuerung ist verloren (%1). Gorvik sucht ihn erneut.</translation>
+    </message>
+    <message>
+        <source>the receive command did not leave within a second (%1 bytes still waiting).</source>
+        <translation>der Empfangsbefehl ging nicht innerhalb einer Sekunde hinaus (%1 Bytes warten noch).</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -630,6 +633,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>TCP ERROR - HOST = %1 PORT = %2</source>
         <translation>TCP-FEHLER - HOST = %1 PORT = %2</translation>
+    </message>
+    <message>
+        <source>The rig server %1:%2 did not answer.</source>
+        <translation>Der Rig-Server %1:%2 hat nicht geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1015,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Transmitting</source>
         <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Receive not delivered</source>
+        <translation>Empfang nicht zugestellt</translation>
     </message>
 </context>
 <context>

@@ -41,33 +41,6 @@
     </message>
 </context>
 <context>
-    <name>AutomationLink</name>
-    <message>
-        <source>The automation service did not answer.</source>
-        <translation>El servicio de automatización no respondió.</translation>
-    </message>
-    <message>
-        <source>No D-Bus session bus: %1</source>
-        <translation>No hay bus de sesión de D-Bus: %1</translation>
-    </message>
-    <message>
-        <source>The rig-control automation service (%1) is not running.</source>
-        <translation>El servicio de automatización del control del equipo (%1) no está en marcha.</translation>
-    </message>
-    <message>
-        <source>The automation service gave no rig command object.</source>
-        <translation>El servicio de automatización no entregó ningún objeto de comandos del equipo.</translation>
-    </message>
-    <message>
-        <source>The automation service&apos;s object %1 does not offer %2.</source>
-        <translation>El objeto %1 del servicio de automatización no ofrece %2.</translation>
-    </message>
-    <message>
-        <source>A command text for the automation link cannot hold a NUL character.</source>
-        <translation>Un texto de comando para el enlace de automatización no puede contener el carácter NUL.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -137,12 +110,8 @@ Existen estos puertos serie. Elija el del pedal para usarlo como COM%2:</transla
         <translation>Tiempo de transmisión agotado tras %1 s: suelte el pedal para volver a transmitir.</translation>
     </message>
     <message>
-        <source>
-
-The rig could not be told receive yet: %1</source>
-        <translation>
-
-Todavía no se pudo pasar el equipo a recepción: %1</translation>
+        <source>The footswitch line is chattering: check the switch and cable. The rig was told receive, and the switch is ignored until it keeps still for a second.</source>
+        <translation>La línea del pedal vibra: revise el pedal y el cable. El equipo ha pasado a recepción, y el pedal se ignora hasta que quede quieto un segundo.</translation>
     </message>
 </context>
 <context>
@@ -400,6 +369,40 @@ cuáles.
         <source>The rig server %1:%2 has stopped reading: %3 bytes are still waiting, so this command was not sent.</source>
         <translation>El servidor del equipo %1:%2 ha dejado de leer: aún esperan %3 bytes, así que este comando no se envió.</translation>
     </message>
+    <message>
+        <source>The TCP link to the rig server %1:%2 is not connected.</source>
+        <translation>El enlace TCP con el servidor del equipo %1:%2 no está conectado.</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s transmit did not reach the rig: %1</source>
+        <translation>La transmisión del pedal no llegó al equipo: %1</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s receive did not reach the rig, which may still be transmitting: %1
+Gorvik keeps trying to send receive.</source>
+        <translation>La recepción del pedal no llegó al equipo, que quizá sigue transmitiendo: %1
+Gorvik sigue intentando enviar recepción.</translation>
+    </message>
+    <message>
+        <source>The connection to the rig server %1 was lost (%2). The rig may still be transmitting: Gorvik reconnects and sends receive first.</source>
+        <translation>Se perdió la conexión con el servidor del equipo %1 (%2). El equipo quizá sigue transmitiendo: Gorvik se reconecta y envía primero recepción.</translation>
+    </message>
+    <message>
+        <source>The connection to the rig server %1 was lost (%2). Gorvik reconnects.</source>
+        <translation>Se perdió la conexión con el servidor del equipo %1 (%2). Gorvik se reconecta.</translation>
+    </message>
+    <message>
+        <source>The rig-control automation service was lost (%1). The rig may still be transmitting: Gorvik looks for the service again and sends receive first.</source>
+        <translation>Se perdió el servicio de automatización del control del equipo (%1). El equipo quizá sigue transmitiendo: Gorvik vuelve a buscar el servicio y envía primero recepción.</translation>
+    </message>
+    <message>
+        <source>The rig-control automation service was lost (%1). Gorvik looks for it again.</source>
+        <translation>Se perdió el servicio de automatización del control del equipo (%1). Gorvik vuelve a buscarlo.</translation>
+    </message>
+    <message>
+        <source>the receive command did not leave within a second (%1 bytes still waiting).</source>
+        <translation>la orden de recepción no salió en un segundo (%1 bytes aún en espera).</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -630,6 +633,10 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>TCP ERROR - HOST = %1 PORT = %2</source>
         <translation>ERROR TCP - HOST = %1 PUERTO = %2</translation>
+    </message>
+    <message>
+        <source>The rig server %1:%2 did not answer.</source>
+        <translation>El servidor del equipo %1:%2 no respondió.</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1015,10 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Transmitting</source>
         <translation>Transmitiendo</translation>
+    </message>
+    <message>
+        <source>Receive not delivered</source>
+        <translation>Recepción no entregada</translation>
     </message>
 </context>
 <context>

@@ -41,33 +41,6 @@
     </message>
 </context>
 <context>
-    <name>AutomationLink</name>
-    <message>
-        <source>The automation service did not answer.</source>
-        <translation>Le service d&apos;automatisation n&apos;a pas répondu.</translation>
-    </message>
-    <message>
-        <source>No D-Bus session bus: %1</source>
-        <translation>Pas de bus de session D-Bus&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The rig-control automation service (%1) is not running.</source>
-        <translation>Le service d&apos;automatisation de commande du poste (%1) ne fonctionne pas.</translation>
-    </message>
-    <message>
-        <source>The automation service gave no rig command object.</source>
-        <translation>Le service d&apos;automatisation n&apos;a fourni aucun objet de commande du poste.</translation>
-    </message>
-    <message>
-        <source>The automation service&apos;s object %1 does not offer %2.</source>
-        <translation>L&apos;objet %1 du service d&apos;automatisation ne propose pas %2.</translation>
-    </message>
-    <message>
-        <source>A command text for the automation link cannot hold a NUL character.</source>
-        <translation>Un texte de commande pour la liaison d&apos;automatisation ne peut pas contenir de caractère NUL.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -137,12 +110,8 @@ Ces ports série existent. Choisissez celui de la pédale pour l&apos;utiliser c
         <translation>Durée d&apos;émission dépassée après %1 s&#xa0;: relâchez la pédale pour émettre à nouveau.</translation>
     </message>
     <message>
-        <source>
-
-The rig could not be told receive yet: %1</source>
-        <translation>
-
-Le poste n&apos;a pas encore pu être repassé en réception&#xa0;: %1</translation>
+        <source>The footswitch line is chattering: check the switch and cable. The rig was told receive, and the switch is ignored until it keeps still for a second.</source>
+        <translation>La ligne de la pédale oscille&#xa0;: vérifiez la pédale et le câble. Le poste a été mis en réception, et la pédale est ignorée jusqu&apos;à ce qu&apos;elle reste stable une seconde.</translation>
     </message>
 </context>
 <context>
@@ -400,6 +369,40 @@ evtest montre lesquelles.
         <source>The rig server %1:%2 has stopped reading: %3 bytes are still waiting, so this command was not sent.</source>
         <translation>Le serveur du poste %1:%2 ne lit plus&#xa0;: %3 octets sont encore en attente, cette commande n&apos;a donc pas été envoyée.</translation>
     </message>
+    <message>
+        <source>The TCP link to the rig server %1:%2 is not connected.</source>
+        <translation>La liaison TCP vers le serveur du poste %1:%2 n&apos;est pas connectée.</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s transmit did not reach the rig: %1</source>
+        <translation>L&apos;émission demandée par la pédale n&apos;a pas atteint le poste&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s receive did not reach the rig, which may still be transmitting: %1
+Gorvik keeps trying to send receive.</source>
+        <translation>La réception demandée par la pédale n&apos;a pas atteint le poste, qui émet peut-être encore&#xa0;: %1
+Gorvik continue d&apos;essayer d&apos;envoyer la réception.</translation>
+    </message>
+    <message>
+        <source>The connection to the rig server %1 was lost (%2). The rig may still be transmitting: Gorvik reconnects and sends receive first.</source>
+        <translation>La connexion au serveur du poste %1 a été perdue (%2). Le poste émet peut-être encore&#xa0;: Gorvik se reconnecte et envoie d&apos;abord la réception.</translation>
+    </message>
+    <message>
+        <source>The connection to the rig server %1 was lost (%2). Gorvik reconnects.</source>
+        <translation>La connexion au serveur du poste %1 a été perdue (%2). Gorvik se reconnecte.</translation>
+    </message>
+    <message>
+        <source>The rig-control automation service was lost (%1). The rig may still be transmitting: Gorvik looks for the service again and sends receive first.</source>
+        <translation>Le service d&apos;automatisation du contrôle du poste a été perdu (%1). Le poste émet peut-être encore&#xa0;: Gorvik recherche le service et envoie d&apos;abord la réception.</translation>
+    </message>
+    <message>
+        <source>The rig-control automation service was lost (%1). Gorvik looks for it again.</source>
+        <translation>Le service d&apos;automatisation du contrôle du poste a été perdu (%1). Gorvik le recherche.</translation>
+    </message>
+    <message>
+        <source>the receive command did not leave within a second (%1 bytes still waiting).</source>
+        <translation>la commande de réception n&apos;est pas partie en une seconde (%1 octets en attente).</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -630,6 +633,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>TCP ERROR - HOST = %1 PORT = %2</source>
         <translation>ERREUR TCP - HÔTE = %1 PORT = %2</translation>
+    </message>
+    <message>
+        <source>The rig server %1:%2 did not answer.</source>
+        <translation>Le serveur du poste %1:%2 n&apos;a pas répondu.</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1015,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Transmitting</source>
         <translation>Émission</translation>
+    </message>
+    <message>
+        <source>Receive not delivered</source>
+        <translation>Réception non transmise</translation>
     </message>
 </context>
 <context>

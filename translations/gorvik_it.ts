@@ -41,33 +41,6 @@
     </message>
 </context>
 <context>
-    <name>AutomationLink</name>
-    <message>
-        <source>The automation service did not answer.</source>
-        <translation>Il servizio di automazione non ha risposto.</translation>
-    </message>
-    <message>
-        <source>No D-Bus session bus: %1</source>
-        <translation>Nessun bus di sessione D-Bus: %1</translation>
-    </message>
-    <message>
-        <source>The rig-control automation service (%1) is not running.</source>
-        <translation>Il servizio di automazione del controllo dell&apos;apparato (%1) non è in esecuzione.</translation>
-    </message>
-    <message>
-        <source>The automation service gave no rig command object.</source>
-        <translation>Il servizio di automazione non ha fornito alcun oggetto per i comandi dell&apos;apparato.</translation>
-    </message>
-    <message>
-        <source>The automation service&apos;s object %1 does not offer %2.</source>
-        <translation>L&apos;oggetto %1 del servizio di automazione non offre %2.</translation>
-    </message>
-    <message>
-        <source>A command text for the automation link cannot hold a NUL character.</source>
-        <translation>Un testo di comando per il collegamento di automazione non può contenere il carattere NUL.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -137,12 +110,8 @@ Esistono queste porte seriali. Scegliere quella del pedale per usarla come COM%2
         <translation>Tempo di trasmissione scaduto dopo %1 s: rilasciare il pedale per trasmettere di nuovo.</translation>
     </message>
     <message>
-        <source>
-
-The rig could not be told receive yet: %1</source>
-        <translation>
-
-Non è stato ancora possibile riportare l&apos;apparato in ricezione: %1</translation>
+        <source>The footswitch line is chattering: check the switch and cable. The rig was told receive, and the switch is ignored until it keeps still for a second.</source>
+        <translation>La linea dell&apos;interruttore a pedale oscilla: controllare l&apos;interruttore e il cavo. L&apos;apparato è stato messo in ricezione e l&apos;interruttore viene ignorato finché non resta fermo per un secondo.</translation>
     </message>
 </context>
 <context>
@@ -400,6 +369,40 @@ quali.
         <source>The rig server %1:%2 has stopped reading: %3 bytes are still waiting, so this command was not sent.</source>
         <translation>Il server dell&apos;apparato %1:%2 ha smesso di leggere: %3 byte sono ancora in attesa, quindi questo comando non è stato inviato.</translation>
     </message>
+    <message>
+        <source>The TCP link to the rig server %1:%2 is not connected.</source>
+        <translation>Il collegamento TCP con il server dell&apos;apparato %1:%2 non è connesso.</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s transmit did not reach the rig: %1</source>
+        <translation>La trasmissione dell&apos;interruttore a pedale non ha raggiunto l&apos;apparato: %1</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s receive did not reach the rig, which may still be transmitting: %1
+Gorvik keeps trying to send receive.</source>
+        <translation>La ricezione dell&apos;interruttore a pedale non ha raggiunto l&apos;apparato, che forse sta ancora trasmettendo: %1
+Gorvik continua a provare a inviare la ricezione.</translation>
+    </message>
+    <message>
+        <source>The connection to the rig server %1 was lost (%2). The rig may still be transmitting: Gorvik reconnects and sends receive first.</source>
+        <translation>La connessione al server dell&apos;apparato %1 è stata persa (%2). L&apos;apparato forse sta ancora trasmettendo: Gorvik si ricollega e invia prima la ricezione.</translation>
+    </message>
+    <message>
+        <source>The connection to the rig server %1 was lost (%2). Gorvik reconnects.</source>
+        <translation>La connessione al server dell&apos;apparato %1 è stata persa (%2). Gorvik si ricollega.</translation>
+    </message>
+    <message>
+        <source>The rig-control automation service was lost (%1). The rig may still be transmitting: Gorvik looks for the service again and sends receive first.</source>
+        <translation>Il servizio di automazione del controllo dell&apos;apparato è stato perso (%1). L&apos;apparato forse sta ancora trasmettendo: Gorvik cerca di nuovo il servizio e invia prima la ricezione.</translation>
+    </message>
+    <message>
+        <source>The rig-control automation service was lost (%1). Gorvik looks for it again.</source>
+        <translation>Il servizio di automazione del controllo dell&apos;apparato è stato perso (%1). Gorvik lo cerca di nuovo.</translation>
+    </message>
+    <message>
+        <source>the receive command did not leave within a second (%1 bytes still waiting).</source>
+        <translation>il comando di ricezione non è partito entro un secondo (%1 byte ancora in attesa).</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -630,6 +633,10 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>TCP ERROR - HOST = %1 PORT = %2</source>
         <translation>ERRORE TCP - HOST = %1 PORTA = %2</translation>
+    </message>
+    <message>
+        <source>The rig server %1:%2 did not answer.</source>
+        <translation>Il server dell&apos;apparato %1:%2 non ha risposto.</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1015,10 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>Transmitting</source>
         <translation>In trasmissione</translation>
+    </message>
+    <message>
+        <source>Receive not delivered</source>
+        <translation>Ricezione non consegnata</translation>
     </message>
 </context>
 <context>

@@ -41,33 +41,6 @@
     </message>
 </context>
 <context>
-    <name>AutomationLink</name>
-    <message>
-        <source>The automation service did not answer.</source>
-        <translation>オートメーションサービスが応答しませんでした。</translation>
-    </message>
-    <message>
-        <source>No D-Bus session bus: %1</source>
-        <translation>D-Bus のセッションバスがありません: %1</translation>
-    </message>
-    <message>
-        <source>The rig-control automation service (%1) is not running.</source>
-        <translation>無線機制御のオートメーションサービス (%1) が動いていません。</translation>
-    </message>
-    <message>
-        <source>The automation service gave no rig command object.</source>
-        <translation>オートメーションサービスが無線機コマンドのオブジェクトを返しませんでした。</translation>
-    </message>
-    <message>
-        <source>The automation service&apos;s object %1 does not offer %2.</source>
-        <translation>オートメーションサービスのオブジェクト %1 は %2 を提供していません。</translation>
-    </message>
-    <message>
-        <source>A command text for the automation link cannot hold a NUL character.</source>
-        <translation>オートメーションリンク用のコマンド文字列に NUL 文字は使えません。</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -145,12 +118,8 @@ These serial ports exist. Choose the footswitch&apos;s port to use it as COM%2:<
         <translation>%1 秒で送信タイムアウトしました。もう一度送信するにはフットスイッチを離してください。</translation>
     </message>
     <message>
-        <source>
-
-The rig could not be told receive yet: %1</source>
-        <translation>
-
-無線機をまだ受信に戻せていません: %1</translation>
+        <source>The footswitch line is chattering: check the switch and cable. The rig was told receive, and the switch is ignored until it keeps still for a second.</source>
+        <translation>フットスイッチの線がばたついています: スイッチとケーブルを確認してください。無線機は受信に戻しました。スイッチが 1 秒間安定するまで無視します。</translation>
     </message>
 </context>
 <context>
@@ -408,6 +377,40 @@ GORVIK.ini の [Setup] に書きます。例:
         <source>The rig server %1:%2 has stopped reading: %3 bytes are still waiting, so this command was not sent.</source>
         <translation>無線機サーバー %1:%2 が読み取りを止めました。まだ %3 バイトが送信待ちのため、このコマンドは送りませんでした。</translation>
     </message>
+    <message>
+        <source>The TCP link to the rig server %1:%2 is not connected.</source>
+        <translation>無線機サーバー %1:%2 への TCP リンクは接続されていません。</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s transmit did not reach the rig: %1</source>
+        <translation>フットスイッチの送信は無線機に届きませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s receive did not reach the rig, which may still be transmitting: %1
+Gorvik keeps trying to send receive.</source>
+        <translation>フットスイッチの受信は無線機に届きませんでした。まだ送信中かもしれません: %1
+Gorvik は受信の送出を続けます。</translation>
+    </message>
+    <message>
+        <source>The connection to the rig server %1 was lost (%2). The rig may still be transmitting: Gorvik reconnects and sends receive first.</source>
+        <translation>無線機サーバー %1 との接続が切れました (%2)。無線機はまだ送信中かもしれません: Gorvik は再接続し、まず受信を送ります。</translation>
+    </message>
+    <message>
+        <source>The connection to the rig server %1 was lost (%2). Gorvik reconnects.</source>
+        <translation>無線機サーバー %1 との接続が切れました (%2)。Gorvik は再接続します。</translation>
+    </message>
+    <message>
+        <source>The rig-control automation service was lost (%1). The rig may still be transmitting: Gorvik looks for the service again and sends receive first.</source>
+        <translation>無線機制御のオートメーションサービスが失われました (%1)。無線機はまだ送信中かもしれません: Gorvik はサービスを探し直し、まず受信を送ります。</translation>
+    </message>
+    <message>
+        <source>The rig-control automation service was lost (%1). Gorvik looks for it again.</source>
+        <translation>無線機制御のオートメーションサービスが失われました (%1)。Gorvik は探し直します。</translation>
+    </message>
+    <message>
+        <source>the receive command did not leave within a second (%1 bytes still waiting).</source>
+        <translation>受信コマンドが 1 秒以内に送り出されませんでした (%1 バイトが待機中)。</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>
@@ -637,6 +640,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>TCP ERROR - HOST = %1 PORT = %2</source>
         <translation>TCPエラー - ホスト = %1 ポート = %2</translation>
+    </message>
+    <message>
+        <source>The rig server %1:%2 did not answer.</source>
+        <translation>無線機サーバー %1:%2 が応答しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1022,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Transmitting</source>
         <translation>送信中</translation>
+    </message>
+    <message>
+        <source>Receive not delivered</source>
+        <translation>受信が届いていません</translation>
     </message>
 </context>
 <context>
