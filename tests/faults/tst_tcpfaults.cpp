@@ -149,8 +149,12 @@ void tst_TcpFaults::serverResetsWhileKeyed()
     // The program still counts the rig as keyed: nothing told it otherwise.
     QVERIFY(station.window->keyer().isKeyed());
 
-    QTRY_COMPARE_WITH_TIMEOUT(peer.received(), QByteArray("TX;RX;"), 10000);
-    QTRY_VERIFY(!station.window->keyer().isKeyed());
+    // This server resets every connection after its first bytes: a reset that overtakes the
+    // acknowledgement leaves the receive unconfirmed, so it is sent again on the next one.
+    QTRY_VERIFY_WITH_TIMEOUT(peer.received().startsWith("TX;RX;"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!station.window->keyer().isKeyed(), 30000);
+    const QByteArray afterTransmit = peer.received().mid(3);
+    QCOMPARE(afterTransmit, QByteArray("RX;").repeated(afterTransmit.size() / 3));
     QVERIFY(peer.connectionsAccepted() >= 2);
     QVERIFY(station.boxes.criticals.isEmpty());
 }
