@@ -32,6 +32,8 @@ public:
     // On failure nothing is kept and error says why.
     bool create(QString &error);
     bool hasRigLink() const { return !m_rigLink.isEmpty(); }
+    // The rig command object's path; empty while there is none.
+    QString rigLink() const { return m_rigLink; }
 
     bool sendRigCommand(int code, int a, int b, int c, const QString &text, QString &error);
     bool setRigPtt(int state, QString &error);

@@ -18,16 +18,31 @@ Keyer::Keyer(const QDBusConnection &bus, QObject *parent)
     connect(&m_connector, &TcpConnector::waitingChanged, this, &Keyer::connectWaiting);
     connect(&m_connector, &TcpConnector::noAnswer, this, &Keyer::connectNoAnswer);
     connect(&m_connector, &TcpConnector::finished, this, &Keyer::linkOpened);
+    // The guard holds a copy of the connected socket, and lets go of it before it closes.
+    connect(&m_tcp, &TcpLink::connectedChanged, &m_guard, [this](bool connected) {
+        if (connected)
+            m_guard.tcpConnected(int(m_tcp.socket().socketDescriptor()));
+    });
+    connect(&m_tcp, &TcpLink::closing, &m_guard, &UnkeyGuard::tcpClosing);
+}
+
+void Keyer::setGuard(GuardClient *guard)
+{
+    m_guard.setClient(guard);
 }
 
 bool Keyer::setPtt(bool keyed, QString &error)
 {
-    const bool sent = m_link == LinkMode::Automation
-                          ? keyAutomation(keyed, error)
-                          : sendCommand(keyed ? m_transmit : m_receive, error);
-    if (sent)
-        setKeyed(keyed);
-    return sent;
+    const bool sent =
+        m_link == LinkMode::Automation ? keyAutomation(keyed, error) : sendCommand(keyed, error);
+    if (!sent)
+        return false;
+    // A transmit that failed may still have reached the rig: only a receive that went
+    // out tells the guard the rig is unkeyed.
+    if (!keyed)
+        m_guard.unkeyed();
+    setKeyed(keyed);
+    return true;
 }
 
 bool Keyer::release(QString &error)
@@ -35,11 +50,20 @@ bool Keyer::release(QString &error)
     return !m_keyed || setPtt(false, error);
 }
 
+bool Keyer::findAutomation(QString &error)
+{
+    const bool found = m_automation.create(error);
+    m_guard.automationFound(m_automation.rigLink());
+    return found;
+}
+
 bool Keyer::keyAutomation(bool keyed, QString &error)
 {
     // The service may have been missing at start; it may be there by now.
-    if (!m_automation.hasRigLink() && !m_automation.create(error))
+    if (!m_automation.hasRigLink() && !findAutomation(error))
         return false;
+    if (keyed)
+        m_guard.keying();
     if (m_autoPtt)
         return m_automation.setRigPtt(keyed ? 1 : 0, error);
     return m_automation.sendRigCommand(AutomationLink::RigCommandCode, 0, 0, 0,
@@ -47,13 +71,13 @@ bool Keyer::keyAutomation(bool keyed, QString &error)
                                        error);
 }
 
-bool Keyer::sendCommand(const QString &text, QString &error)
+bool Keyer::sendCommand(bool keyed, QString &error)
 {
     // Without a connection there is nobody to tell; the status line shows why.
     if (!m_tcp.isConnected())
         return true;
     QTcpSocket &socket = m_tcp.socket();
-    const QByteArray bytes = CommandEscapes::decode(text);
+    const QByteArray bytes = CommandEscapes::decode(keyed ? m_transmit : m_receive);
     const qint64 waiting = socket.bytesToWrite();
     if (waiting > 0 && waiting + bytes.size() > MostUnsentBytes) {
         error = tr("The rig server %1:%2 has stopped reading: %3 bytes are still waiting, so "
@@ -63,6 +87,8 @@ bool Keyer::sendCommand(const QString &text, QString &error)
                     .arg(waiting);
         return false;
     }
+    if (keyed)
+        m_guard.keying();
     if (socket.write(bytes) != bytes.size()) {
         error = socket.errorString();
         return false;
@@ -85,6 +111,7 @@ void Keyer::setLink(LinkMode link)
     if (link == m_link)
         return;
     m_link = link;
+    m_guard.setLink(link);
     emit linkChanged(link);
 }
 
@@ -108,11 +135,13 @@ void Keyer::setCommands(const QString &receive, const QString &transmit)
 {
     m_receive = receive;
     m_transmit = transmit;
+    m_guard.setReceive(m_receive, m_autoPtt);
 }
 
 void Keyer::setAutoPtt(bool on)
 {
     m_autoPtt = on;
+    m_guard.setReceive(m_receive, m_autoPtt);
 }
 
 void Keyer::setServer(const QString &host, const QString &port)
@@ -124,7 +153,7 @@ void Keyer::setServer(const QString &host, const QString &port)
 void Keyer::findAutomationService()
 {
     QString ignored;
-    m_automation.create(ignored);
+    findAutomation(ignored);
 }
 
 void Keyer::openLink()

@@ -6,11 +6,14 @@
 #include "AutomationLink.h"
 #include "TcpConnector.h"
 #include "TcpLink.h"
+#include "UnkeyGuard.h"
 #include "core/LinkMode.h"
 
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
+
+class GuardClient;
 
 // Keys the rig. It owns the PTT state (what the rig was last told), the link and its
 // command texts, the TCP connection and the automation link; the window hands it what the
@@ -40,6 +43,10 @@ public:
 
     // For tests: the socket and the connector's answers.
     TcpLink &tcpLink() { return m_tcp; }
+
+    // The guard that unkeys the rig should the program die while keyed; none by default.
+    // It stays the caller's and must outlive the keyer or be cleared first.
+    void setGuard(GuardClient *guard);
 
 public slots:
     // The link as loaded: nothing is sent.
@@ -77,8 +84,9 @@ signals:
     void failure(const QString &text);
 
 private:
+    bool findAutomation(QString &error);
     bool keyAutomation(bool keyed, QString &error);
-    bool sendCommand(const QString &text, QString &error);
+    bool sendCommand(bool keyed, QString &error);
     void setKeyed(bool keyed);
 
     AutomationLink m_automation;
@@ -91,4 +99,6 @@ private:
     QString m_transmit;
     QString m_host;
     QString m_port;
+    // Last, so that it lets go of the socket before the socket closes.
+    UnkeyGuard m_guard;
 };

@@ -17,7 +17,10 @@ TcpLink::TcpLink(QObject *parent) : QObject(parent)
         m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         setConnected(true);
     });
-    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { setConnected(false); });
+    connect(&m_socket, &QTcpSocket::disconnected, this, [this] {
+        emit closing();
+        setConnected(false);
+    });
     // Whatever the server says is of no use here; drop it as it comes so nothing piles up.
     connect(&m_socket, &QTcpSocket::readyRead, this,
             [this] { m_socket.skip(m_socket.bytesAvailable()); });
@@ -25,6 +28,7 @@ TcpLink::TcpLink(QObject *parent) : QObject(parent)
 
 void TcpLink::abort()
 {
+    emit closing();
     m_socket.abort();
     setConnected(false);
 }

@@ -28,6 +28,8 @@ public:
 
 signals:
     void connectedChanged(bool connected);
+    // The socket is about to close (abort()), or the server has closed it.
+    void closing();
 
 private:
     void setConnected(bool connected);
