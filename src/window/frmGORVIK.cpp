@@ -17,6 +17,7 @@
 #include "footswitch/PortNames.h"
 #include "footswitch/SerialPortLine.h"
 #include "frmPTTTCPConnect.h"
+#include "guard/GuardClient.h"
 #include "help/Help.h"
 #include "keying/Keyer.h"
 #include "placement/OnTop.h"
@@ -131,6 +132,29 @@ void frmGORVIK::connectSubsystems()
     connect(footswitch, &Footswitch::failure, this, &frmGORVIK::showFailure, Qt::QueuedConnection);
     connect(footswitch, &Footswitch::portChoiceOffered, this, &frmGORVIK::offerPorts,
             Qt::QueuedConnection);
+}
+
+void frmGORVIK::setGuard(GuardClient *guard, const QString &startError)
+{
+    m_keyer->setGuard(guard);
+    if (!guard) {
+        reportGuardMissing(tr("%1\n\nGorvik runs without it: should Gorvik itself end "
+                              "abruptly while the rig is keyed, nothing will unkey the rig.")
+                               .arg(startError));
+        return;
+    }
+    connect(guard, &GuardClient::lost, this, &frmGORVIK::reportGuardMissing);
+}
+
+void frmGORVIK::reportGuardMissing(const QString &text)
+{
+    if (m_guardReported)
+        return;
+    m_guardReported = true;
+    qWarning("Gorvik: %s", qUtf8Printable(text));
+    // After the start, or after the step that noticed: nothing waits on the box.
+    QMetaObject::invokeMethod(
+        this, [this, text] { m_boxes->critical(text); }, Qt::QueuedConnection);
 }
 
 void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)

@@ -18,6 +18,7 @@
 #include <memory>
 
 class Footswitch;
+class GuardClient;
 class Keyer;
 class MessageBoxes;
 class OptionGroup;
@@ -47,6 +48,11 @@ public:
 
     // The enables, the port indicator and the status line, from what the window mirrors.
     void refreshStatus();
+
+    // The guard that unkeys the rig should the program die while keyed, handed to the
+    // keyer; none when it could not start, and startError says why. The operator hears
+    // once, after the start, that it is missing or has gone.
+    void setGuard(GuardClient *guard, const QString &startError = QString());
 
     Ui::frmGORVIK &form() { return *m_ui; }
     // Two-element control arrays, indexed as on the form.
@@ -90,6 +96,7 @@ private:
     // it, and Space would toggle it.
     void focusFirstControl();
     void saveSettings();
+    void reportGuardMissing(const QString &text);
     double dotsPerInch(Qt::Orientation orientation) const;
 
     // What the subsystems report, shown without setting off a handler.
@@ -134,4 +141,6 @@ private:
     // The load got past the instance test: the controls hold the stored settings.
     bool m_loaded = false;
     bool m_unloaded = false;
+    // The operator has heard that the guard is missing or gone.
+    bool m_guardReported = false;
 };

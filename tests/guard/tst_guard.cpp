@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "ChildProcesses.h"
 #include "GuardHarness.h"
 #include "PrivateBus.h"
 #include "RigctldProcess.h"
@@ -34,24 +35,6 @@ constexpr qint64 UnkeyedWithinNs = 100'000'000;
 constexpr int QuietMs = 300;
 
 const QString Guard = QStringLiteral(GORVIK_GUARD_PATH);
-
-// True once the process is gone: collected here (this test adopts the orphans of its
-// children, the guard among them once its program has died), or by its own parent.
-bool waitGone(pid_t pid, int timeoutMs, int *status)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    *status = -1;
-    for (;;) {
-        const pid_t result = ::waitpid(pid, status, WNOHANG);
-        if (result == pid)
-            return true;
-        if (result < 0 && errno == ECHILD && ::kill(pid, 0) != 0 && errno == ESRCH)
-            return true;
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(1);
-    }
-}
 
 bool startGuard(GuardClient &guard, QString *error)
 {
@@ -272,7 +255,8 @@ void tst_Guard::unkeysWhenTheProgramDies()
     }
 
     int status = 0;
-    QVERIFY2(waitGone(program.guardPid(), WaitMs, &status), "the guard outlived its program");
+    QVERIFY2(ChildProcesses::waitGone(program.guardPid(), WaitMs, &status),
+             "the guard outlived its program");
     // -1: collected by the harness itself, which waits for it on a normal exit.
     QVERIFY2(status == -1 || (WIFEXITED(status) && WEXITSTATUS(status) == 0),
              qPrintable(QStringLiteral("guard status %1").arg(status)));
