@@ -229,6 +229,11 @@ void SettingsStore::write(const QString &application, const QString &section, co
     m_pending[application][path] = text;
 }
 
+bool SettingsStore::contains(const QString &application, const QString &section, const QString &key)
+{
+    return settingsFor(application).contains(keyPath(section, key));
+}
+
 bool SettingsStore::sync(QString *error)
 {
     // A QSettings keeps reporting an error once it had one; a fresh one, given the writes

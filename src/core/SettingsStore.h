@@ -38,6 +38,8 @@ public:
 
     void write(const QString &application, const QString &section, const QString &key,
                const QString &text);
+    // The key has a value in the file or among the writes not yet synced.
+    bool contains(const QString &application, const QString &section, const QString &key);
 
     // Writes every pending change. A file that could not be parsed is first copied
     // aside (its name gets a ".broken-<time>" suffix) so that nothing in it is lost.

@@ -106,6 +106,15 @@ QList<SettingWrite> settingsToWrite(const SettingsSnapshot &s)
     };
 }
 
+std::optional<QString> storedText(SettingsStore &store, const QString &key)
+{
+    if (!store.contains(StoredSettingsKeys::Program, StoredSettingsKeys::SetupSection, key))
+        return std::nullopt;
+    if (key == QLatin1String("MACRORX") || key == QLatin1String("MACROTX"))
+        return readCommandText(store, key, QString());
+    return readKey(store, key, QString());
+}
+
 void writeStoredSettings(SettingsStore &store, const SettingsSnapshot &snapshot)
 {
     for (const SettingWrite &write : settingsToWrite(snapshot))

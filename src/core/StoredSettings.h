@@ -44,7 +44,7 @@ struct StoredSettings
 
 StoredSettings readStoredSettings(SettingsStore &store);
 
-// What the save takes from the window at unload, as the controls hold it.
+// What a save takes from the window, as the controls hold it.
 struct SettingsSnapshot
 {
     QString comPortText;
@@ -75,3 +75,7 @@ QList<SettingWrite> settingsToWrite(const SettingsSnapshot &snapshot);
 
 // Queues the writes; the caller syncs the store.
 void writeStoredSettings(SettingsStore &store, const SettingsSnapshot &snapshot);
+
+// A key of settingsToWrite() as the store holds it, read the way the load reads it;
+// nothing when the file lacks it.
+std::optional<QString> storedText(SettingsStore &store, const QString &key);

@@ -25,12 +25,20 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 
 #include <limits>
 
 using namespace Conversions;
+using namespace std::chrono_literals;
+
+namespace {
+// Long enough that typing a text saves it once, short enough that an end right after
+// loses nothing.
+constexpr auto SavePause = 1s;
+} // namespace
 
 // The icons live in a static library, whose resources are not registered on their own.
 static void initResources()
@@ -92,6 +100,16 @@ frmGORVIK::frmGORVIK(QWidget *parent)
                 [this] { m_keyer->setCommands(m_txtMacro[0]->text(), m_txtMacro[1]->text()); });
     }
     connectSubsystems();
+
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(SavePause);
+    connect(&m_saveTimer, &QTimer::timeout, this, &frmGORVIK::saveSettings);
+    for (QLineEdit *box :
+         {m_ui->txtComPort, m_ui->txtPort, m_ui->txtIP, m_ui->txtMacro_0, m_ui->txtMacro_1})
+        connect(box, &QLineEdit::textChanged, this, &frmGORVIK::settingsChanged);
+    for (QAbstractButton *button :
+         std::initializer_list<QAbstractButton *>{m_ui->chkAuto, m_ui->chkAUTOPTT, m_ui->chkOnTop})
+        connect(button, &QAbstractButton::toggled, this, &frmGORVIK::settingsChanged);
 }
 
 frmGORVIK::~frmGORVIK()
@@ -174,6 +192,7 @@ void frmGORVIK::Form_Load()
         return;
     }
     m_loaded = true;
+    m_saver.readBack();
     // At once, so that a start during a long load still finds this copy.
     QString listenError;
     if (!m_runningInstance.listen(*this, listenError))
@@ -251,6 +270,12 @@ void frmGORVIK::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void frmGORVIK::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    settingsChanged();
+}
+
 void frmGORVIK::Form_Unload()
 {
     if (m_unloaded)
@@ -266,9 +291,17 @@ void frmGORVIK::Form_Unload()
         delete m_connectDialog;
     }
 
+    m_saveTimer.stop();
     // A second instance holds none of the stored values: saving would wipe them.
     if (m_loaded)
         saveSettings();
+}
+
+void frmGORVIK::settingsChanged()
+{
+    // The load's own filling in is what the file holds already.
+    if (m_loaded && !m_loading && !m_unloaded)
+        m_saveTimer.start();
 }
 
 void frmGORVIK::saveSettings()
@@ -286,10 +319,8 @@ void frmGORVIK::saveSettings()
     snapshot.windowTop = Twips::fromPixels(pos().y(), dotsPerInch(Qt::Vertical));
     snapshot.windowLeft = Twips::fromPixels(pos().x(), dotsPerInch(Qt::Horizontal));
     snapshot.footswitch = m_footswitchSettings;
-    writeStoredSettings(m_store, snapshot);
-
     QString error;
-    if (!m_store.sync(&error))
+    if (!m_saver.save(snapshot, &error))
         qWarning("Gorvik: the settings were not saved: %s", qUtf8Printable(error));
 }
 
@@ -360,6 +391,7 @@ void frmGORVIK::showPtt(bool keyed)
 void frmGORVIK::showLink(LinkMode link)
 {
     m_link = link;
+    settingsChanged();
     {
         const QSignalBlocker ole(m_optTRX[0]);
         const QSignalBlocker tcp(m_optTRX[1]);

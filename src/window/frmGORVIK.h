@@ -7,11 +7,13 @@
 #include "core/BusyPointer.h"
 #include "core/InstanceLock.h"
 #include "core/LinkMode.h"
+#include "core/SettingsSaver.h"
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
 #include "footswitch/PortDirectory.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -65,6 +67,8 @@ public:
     // The port number as the status line shows it at its next refresh.
     qint16 comPortNumber() const { return m_comPortNum; }
 
+    // For tests: the pause between an edit and its save.
+    QTimer &saveTimer() { return m_saveTimer; }
     // For tests: where the boxes go.
     void setMessageBoxes(MessageBoxes *boxes);
     // For tests: the serial ports that exist, in place of the system's.
@@ -73,6 +77,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
@@ -96,6 +101,8 @@ private:
     // it, and Space would toggle it.
     void focusFirstControl();
     void saveSettings();
+    // An operator's change: saved once the edits pause, so an abrupt end loses nothing.
+    void settingsChanged();
     void reportGuardMissing(const QString &text);
     double dotsPerInch(Qt::Orientation orientation) const;
 
@@ -112,6 +119,8 @@ private:
     std::array<QRadioButton *, 2> m_optTRX{};
 
     SettingsStore m_store;
+    SettingsSaver m_saver{m_store};
+    QTimer m_saveTimer;
     InstanceLock m_instanceLock;
     RunningInstance m_runningInstance;
     BusyPointer m_pointer;

@@ -241,8 +241,9 @@ void tst_SettingsFaults::unwritableFolderAtExit()
              program.errorOutput().constData());
 }
 
-// A program killed outright saves nothing, so the file of the last clean exit stands
-// untouched; the next start is not mistaken for a second instance and saves again.
+// A program killed outright before any change saves nothing, so the file of the last clean
+// exit stands untouched; the next start is not mistaken for a second instance, and with
+// nothing changed it leaves the file as it is.
 void tst_SettingsFaults::killedProgramLeavesTheLastSavedFile()
 {
     TestEnvironment env;
@@ -274,7 +275,8 @@ void tst_SettingsFaults::killedProgramLeavesTheLastSavedFile()
     Program next(env);
     START_PROGRAM(next);
     END_PROGRAM_WITH(next, SIGTERM);
-    QVERIFY(inodeOf(path) != savedInode);
+    QVERIFY2(!next.errorOutput().contains("already running"), next.errorOutput().constData());
+    QCOMPARE(inodeOf(path), savedInode);
     QCOMPARE(storedValue(env, QStringLiteral("COMPORT")), "4");
     QCOMPARE(storedValue(env, QStringLiteral("MACROTX")), "TX;");
 }
