@@ -29,23 +29,20 @@ void UnkeyGuard::setClient(GuardClient *client)
     m_tcpHeld = false;
     m_automationHeld = false;
     m_keyed = false;
-    tellTcp();
-    tellAutomation();
+    tellRecipes();
 }
 
 void UnkeyGuard::setLink(LinkMode link)
 {
     m_link = link;
-    tellTcp();
-    tellAutomation();
+    tellRecipes();
 }
 
 void UnkeyGuard::setReceive(const QString &receive, bool autoPtt)
 {
     m_receive = receive;
     m_autoPtt = autoPtt;
-    tellTcp();
-    tellAutomation();
+    tellRecipes();
 }
 
 void UnkeyGuard::tcpConnected(int socketDescriptor)
@@ -79,6 +76,12 @@ void UnkeyGuard::unkeyed()
 bool UnkeyGuard::isTold() const
 {
     return m_client && m_client->isRunning();
+}
+
+void UnkeyGuard::tellRecipes()
+{
+    tellTcp();
+    tellAutomation();
 }
 
 void UnkeyGuard::tellTcp()

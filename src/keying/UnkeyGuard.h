@@ -49,6 +49,7 @@ public:
 
 private:
     bool isTold() const;
+    void tellRecipes();
     void tellTcp();
     void tellAutomation();
     void tellKeyed(bool keyed);

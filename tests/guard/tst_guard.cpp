@@ -8,7 +8,6 @@
 #include "RigsimProcess.h"
 #include "guard/GuardClient.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -40,19 +39,6 @@ bool startGuard(GuardClient &guard, QString *error)
 {
     guard.setProgram(Guard);
     return guard.start(error);
-}
-
-QStringList guardLines(const QString &path)
-{
-    QFile file(path);
-    QStringList lines;
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("gorvik-guard:"))
-            lines << QString::fromUtf8(line);
-    }
-    return lines;
 }
 
 // The rig's side of a row, started for it: rigctld, or rigsim on TCP or on a private bus.
@@ -267,7 +253,8 @@ void tst_Guard::unkeysWhenTheProgramDies()
         QCOMPARE(rig.ptt(), QByteArray("0"));
 
     // One line when it unkeyed, none otherwise.
-    QCOMPARE(guardLines(errorFile), keyed ? QStringList{rig.guardSays()} : QStringList());
+    QCOMPARE(GuardHarness::guardLines(errorFile),
+             keyed ? QStringList{rig.guardSays()} : QStringList());
 }
 
 void tst_Guard::signalToTheGuard_data()

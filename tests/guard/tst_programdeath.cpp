@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "ChildProcesses.h"
+#include "GuardHarness.h"
 #include "PrivateBus.h"
 #include "ProgramProcess.h"
 #include "RigctldProcess.h"
@@ -17,7 +18,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -54,13 +54,6 @@ enum class Death
     NormalExit,
 };
 
-qint64 monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
 int signalOf(Death death)
 {
     switch (death) {
@@ -78,19 +71,6 @@ int signalOf(Death death)
         break;
     }
     return 0;
-}
-
-QStringList guardLines(const QString &path)
-{
-    QFile file(path);
-    QStringList lines;
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("gorvik-guard:"))
-            lines << QString::fromUtf8(line);
-    }
-    return lines;
 }
 
 // The crash dumps of the deaths asked for would land in the test's working folder.
@@ -235,7 +215,10 @@ public:
     ProgramProcess &program() { return m_program; }
     VirtualFootswitch &footswitch() { return m_footswitch; }
     qint64 guard() const { return m_guard; }
-    QStringList guardSaid() const { return guardLines(m_env.path(QStringLiteral("stderr"))); }
+    QStringList guardSaid() const
+    {
+        return GuardHarness::guardLines(m_env.path(QStringLiteral("stderr")));
+    }
     QString errors() const
     {
         QFile file(m_env.path(QStringLiteral("stderr")));
@@ -334,15 +317,15 @@ void tst_ProgramDeath::rigHearsReceive()
         display->killServer();
         QVERIFY(station.program().waitForExit(WaitMs));
         // Seen a moment after it happened: the bound below is the looser for it.
-        deathNs = monotonicNs();
+        deathNs = GuardHarness::monotonicNs();
         QCOMPARE(station.program().exitStatus(), QProcess::NormalExit);
         QCOMPARE(station.program().exitCode(), 1);
     } else {
-        deathNs = monotonicNs();
+        deathNs = GuardHarness::monotonicNs();
         QVERIFY(station.program().sendSignal(signalOf(death)));
     }
     if (rig.isRigctld()) {
-        const qint64 early = deathNs + UnkeyedWithinNs - monotonicNs();
+        const qint64 early = deathNs + UnkeyedWithinNs - GuardHarness::monotonicNs();
         if (early > 0)
             QThread::usleep(quint64(early / 1000));
         QCOMPARE(rig.ptt(), QByteArray("0"));
