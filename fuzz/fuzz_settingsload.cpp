@@ -26,7 +26,6 @@
 #include <map>
 #include <set>
 
-using Conversions::decimalText;
 using Conversions::trimSpaces;
 
 namespace {
@@ -238,25 +237,6 @@ QStringList brokenCopies()
     return QDir(storeFolder()).entryList({IniName + QStringLiteral(".broken-*")}, QDir::Files);
 }
 
-// The controls of the window hold exactly what was loaded.
-SettingsSnapshot snapshotOf(const StoredSettings &loaded)
-{
-    SettingsSnapshot snapshot;
-    snapshot.comPortText = decimalText(qint64(loaded.ComPortNum));
-    snapshot.oleSelected = loaded.Link == LinkMode::Automation;
-    snapshot.portText = loaded.TCPPort;
-    snapshot.ipText = loaded.TCPHost;
-    snapshot.autoChecked = loaded.AutoOpen == 1;
-    snapshot.autoPttChecked = loaded.AutoPtt;
-    snapshot.rxText = loaded.MacroRx;
-    snapshot.txText = loaded.MacroTx;
-    snapshot.onTopChecked = loaded.StaysOnTop;
-    snapshot.windowTop = loaded.Top;
-    snapshot.windowLeft = loaded.Left;
-    snapshot.footswitch = loaded.Footswitch;
-    return snapshot;
-}
-
 // What loading must give after saving a snapshot of the loaded settings: the save trims
 // the texts and stores the auto-open box as a flag.
 StoredSettings reloadedFrom(const StoredSettings &loaded)
@@ -313,9 +293,9 @@ std::set<QString> writtenKeys(const SettingsSnapshot &snapshot)
     return keys;
 }
 
-// A list's texts. The store reads a list written by hand as it stands in the file, but
-// QSettings writes it back with its own spacing ("a,b" becomes "a, b"), as the store's own
-// tests expect; the texts must stay the same.
+// A list's texts. The store reads a list written by hand as it stands in the file, but a
+// file QSettings rebuilds gets its own spacing ("a,b" becomes "a, b"); the texts must stay
+// the same.
 QStringList listTexts(const QString &text)
 {
     QStringList texts;
@@ -446,8 +426,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         SettingsStore store(storeFolder());
         for (const SettingWrite &write : settingsToWrite(snapshot)) {
-            const QString got = store.read(StoredSettingsKeys::Program,
-                                           StoredSettingsKeys::SetupSection, write.key, Absent);
+            // A key the save left alone holds the file's own text, which only the program's
+            // reading of it gives back: a command text's ';' and escapes are its own.
+            const bool command =
+                write.key == QLatin1String("MACROTX") || write.key == QLatin1String("MACRORX");
+            const QString got =
+                command ? store.readCommandText(StoredSettingsKeys::Program,
+                                                StoredSettingsKeys::SetupSection, write.key, Absent)
+                        : store.read(StoredSettingsKeys::Program, StoredSettingsKeys::SetupSection,
+                                     write.key, Absent);
             require(got == write.text, "a saved text reads back differently",
                     QStringLiteral("%1: wrote [%2], read [%3]")
                         .arg(write.key, shown(write.text), shown(got)));

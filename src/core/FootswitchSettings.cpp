@@ -4,6 +4,7 @@
 #include "FootswitchSettings.h"
 
 #include "InputKeys.h"
+#include "StoredSettings.h"
 
 #include <QStringList>
 
@@ -47,10 +48,11 @@ QString shown(const QString &text)
     return text.size() > 40 ? text.left(40) + QChar(0x2026) : text;
 }
 
-QString refusal(const QString &key, const QString &text, const QString &allowed)
+QString refusal(const QString &key, const QString &text, const QString &file,
+                const QString &allowed)
 {
-    return QStringLiteral("%1=\"%2\" in [Setup] of GORVIK.ini: %1 must be %3.")
-        .arg(key, shown(text), allowed);
+    return QStringLiteral("%1=\"%2\" in [Setup] of %3: %1 must be %4.")
+        .arg(key, shown(text), file, allowed);
 }
 
 } // namespace
@@ -74,30 +76,33 @@ bool parseFootswitchSettings(const FootswitchSettingTexts &texts, FootswitchSett
         {"LOW", true},
     }};
 
+    const QString file =
+        texts.settingsFile.isEmpty() ? defaultSettingsFilePath() : texts.settingsFile;
     QStringList refused;
     FootswitchSettings parsed;
     if (const auto input = lookUp(texts.inputLine, inputs))
         parsed.wiring.input = *input;
     else
-        refused << refusal(InputLineKey, texts.inputLine, QStringLiteral("DSR, CTS, DCD or RI"));
+        refused << refusal(InputLineKey, texts.inputLine, file,
+                           QStringLiteral("DSR, CTS, DCD or RI"));
     if (const auto source = lookUp(texts.sourceLine, sources))
         parsed.wiring.source = *source;
     else
-        refused << refusal(SourceLineKey, texts.sourceLine, QStringLiteral("DTR or RTS"));
+        refused << refusal(SourceLineKey, texts.sourceLine, file, QStringLiteral("DTR or RTS"));
     if (const auto activeLow = lookUp(texts.inputActive, levels))
         parsed.wiring.activeLow = *activeLow;
     else
-        refused << refusal(InputActiveKey, texts.inputActive, QStringLiteral("HIGH or LOW"));
+        refused << refusal(InputActiveKey, texts.inputActive, file, QStringLiteral("HIGH or LOW"));
     if (const auto seconds = timeoutOf(texts.txTimeout))
         parsed.txTimeout = std::chrono::seconds(*seconds);
     else
-        refused << refusal(TxTimeoutKey, texts.txTimeout,
+        refused << refusal(TxTimeoutKey, texts.txTimeout, file,
                            QStringLiteral("a whole number of seconds from 0 to %1 (0: no "
                                           "time-out)")
                                .arg(MaxTxTimeoutSeconds));
     parsed.inputDevice = texts.inputDevice.trimmed();
     if (!parsed.inputDevice.isEmpty() && !parsed.inputDevice.startsWith(QLatin1Char('/')))
-        refused << refusal(InputDeviceKey, texts.inputDevice,
+        refused << refusal(InputDeviceKey, texts.inputDevice, file,
                            QStringLiteral("the path of an input device, such as "
                                           "/dev/input/by-id/usb-...-event-kbd (empty: the "
                                           "footswitch on the serial port)"));
@@ -107,7 +112,7 @@ bool parseFootswitchSettings(const FootswitchSettingTexts &texts, FootswitchSett
     if (key)
         parsed.inputKey = parsed.inputDevice.isEmpty() ? 0 : *key;
     else if (!parsed.inputDevice.isEmpty() || !texts.inputKey.trimmed().isEmpty())
-        refused << refusal(InputKeyKey, texts.inputKey, InputKeys::allowedText());
+        refused << refusal(InputKeyKey, texts.inputKey, file, InputKeys::allowedText());
 
     if (!refused.isEmpty()) {
         error = refused.join(QLatin1Char('\n')) + QStringLiteral("\nNothing was opened.");

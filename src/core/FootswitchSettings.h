@@ -44,6 +44,8 @@ struct FootswitchSettingTexts
     // device leaves the footswitch on the serial line.
     QString inputDevice;
     QString inputKey;
+    // The file they were read from, which a refusal names; empty: the user's GORVIK.ini.
+    QString settingsFile;
 };
 
 struct FootswitchSettings

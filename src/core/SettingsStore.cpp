@@ -3,11 +3,16 @@
 
 #include "SettingsStore.h"
 
+#include "IniEdit.h"
 #include "IniText.h"
+#include "IniValue.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -18,12 +23,15 @@
 
 // How QSettings (Qt 6.4) reads a hand-written INI file, which the code below relies on:
 // - an unquoted ';' starts a comment anywhere on a line, so "KEY=FA 14;" reads "FA 14"
-//   (every rig command ends in ';', so the store reads such a line whole, see below);
+//   (every rig command ends in ';', so the store reads a command text's line itself);
 //   '#' is no comment mark for it: "#x=1" is a key, and "# note" a format error;
 // - an unquoted ',' splits the value into a list ("a, b,c" becomes three texts);
 // - blanks around a value are dropped; quotes and backslash escapes are interpreted;
-// - [General] (in any letter case) holds the keys outside every group.
-// Texts it writes itself are quoted and escaped so that they read back unchanged.
+// - [General] (in any letter case) holds the keys outside every group;
+// - when it writes, it writes the whole file in its own form, comments and the operator's
+//   spelling of every value gone. So it only reads here, and rebuilds a file it could not
+//   parse once that is kept aside; the store writes the lines of its keys itself, in a form
+//   that QSettings reads back unchanged (IniValue::encoded).
 
 namespace {
 
@@ -65,13 +73,19 @@ bool parsesCleanly(const QByteArray &bytes)
     const std::optional<QString> text = decodedUtf8(bytes);
     if (!text)
         return false;
+    // QSettings reads quotes, backslashes and ';' anywhere on a line, in names too: a name
+    // with one of them is read otherwise than it looks, and so is what follows it.
+    const auto plainName = [](QStringView name) {
+        return !name.isEmpty() && !name.contains(u'"') && !name.contains(u'\\') &&
+               !name.contains(u';');
+    };
     for (QStringView line : linesOf(*text)) {
         line = trimBlanks(line);
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+        if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[')) {
             const qsizetype close = line.indexOf(u']');
-            if (close <= 1)
+            if (close <= 1 || !plainName(line.mid(1, close - 1)))
                 return false;
             const QStringView rest = trimBlanks(line.mid(close + 1));
             if (!rest.isEmpty() && !rest.startsWith(u';'))
@@ -79,12 +93,29 @@ bool parsesCleanly(const QByteArray &bytes)
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0 || trimBlanks(line.left(equals)).isEmpty())
+        if (equals < 0 || !plainName(trimBlanks(line.left(equals))))
             return false;
         if (!valueEndsOnItsLine(line.mid(equals + 1)))
             return false;
     }
     return true;
+}
+
+// What stands after '=' on the key's line, as written; nothing when the file or the line
+// cannot be read.
+std::optional<QString> writtenValue(const QString &filePath, const QString &section,
+                                    const QString &key)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<QString> text = decodedUtf8(file.readAll());
+    if (!text)
+        return std::nullopt;
+    const std::optional<QStringView> found = IniText::lastValue(*text, section, key);
+    if (!found)
+        return std::nullopt;
+    return found->toString();
 }
 
 // The value as written in the file when it agrees with the list QSettings made of it;
@@ -93,13 +124,7 @@ QString listText(const QString &filePath, const QString &section, const QString 
                  const QStringList &list)
 {
     const QString joined = list.join(QStringLiteral(", "));
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return joined;
-    const std::optional<QString> text = decodedUtf8(file.readAll());
-    if (!text)
-        return joined;
-    const std::optional<QStringView> found = IniText::lastValue(*text, section, key);
+    const std::optional<QString> found = writtenValue(filePath, section, key);
     if (!found)
         return joined;
 
@@ -118,26 +143,6 @@ QString listText(const QString &filePath, const QString &section, const QString 
             return joined;
     }
     return raw.toString();
-}
-
-// What a person wrote after '=' when QSettings would cut it at a ';'. QSettings itself
-// quotes every text holding a ';', so an unquoted one can only come from a person.
-std::optional<QString> semicolonText(const QString &filePath, const QString &section,
-                                     const QString &key)
-{
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const std::optional<QString> text = decodedUtf8(file.readAll());
-    if (!text)
-        return std::nullopt;
-    const std::optional<QStringView> found = IniText::lastValue(*text, section, key);
-    if (!found)
-        return std::nullopt;
-    const QStringView value = trimBlanks(*found);
-    if (value.startsWith(u'"') || !value.contains(u';'))
-        return std::nullopt;
-    return value.toString();
 }
 
 // A fresh name next to the file, so that no earlier copy is ever replaced.
@@ -192,139 +197,286 @@ void dropNamelessKeys(QSettings &settings)
         settings.setValue(key, value);
 }
 
+// QSettings takes a file of the size and time (to the millisecond) of one it has parsed
+// for that one, and would read stale values from a replacement made within the same
+// millisecond.
+void keepTimeApart(const QString &path, qint64 oldSize, const QDateTime &oldTime)
+{
+    const QFileInfo now(path);
+    if (!oldTime.isValid() || now.size() != oldSize || now.lastModified() != oldTime)
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        file.setFileTime(oldTime.addMSecs(1), QFileDevice::FileModificationTime);
+}
+
+QString cannotWrite(const QString &path)
+{
+    return QStringLiteral("Could not write %1: the file or its folder cannot be written.")
+        .arg(path);
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SettingsStore", text);
+}
+
+// How often a file that changes under the write is read again before the write gives up.
+constexpr int WriteAttempts = 3;
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString &folder)
-    : m_folder(folder.isEmpty()
-                   ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                   : folder)
+    : m_folder(folder.isEmpty() ? defaultFolder() : folder)
 {
 }
 
-// QSettings would write pending changes on its own when destroyed, without the copy of
-// a broken file; syncing here keeps that protection.
+// Pending changes reach the disk even when no one syncs, through the same careful write.
 SettingsStore::~SettingsStore()
 {
     sync();
 }
 
+QString SettingsStore::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
 QString SettingsStore::read(const QString &application, const QString &section, const QString &key,
                             const QString &defaultText)
 {
-    const QVariant value = settingsFor(application).value(keyPath(section, key));
-    if (!value.isValid())
-        return defaultText;
-    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList)
-        return listText(fileName(application), section, key, value.toStringList());
-    if (value.canConvert<QString>())
+    const QString path = keyPath(section, key);
+    if (const KeyText *pending = pendingWrite(application, path))
+        return pending->text;
+    QSettings &settings = settingsFor(application);
+    const QVariant value = settings.value(path);
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList) {
+        const QString text = listText(fileName(application), section, key, value.toStringList());
+        remember(application, {section, key, text, false});
+        return text;
+    }
+    if (value.isValid() && value.canConvert<QString>()) {
+        remember(application, {section, key, value.toString(), false});
         return value.toString();
+    }
+    // A value that is no text ("@Invalid()", say) is not the file's text of the default: a
+    // write of the default replaces it.
+    if (!settings.contains(path))
+        remember(application, {section, key, defaultText, true});
     return defaultText;
+}
+
+QString SettingsStore::readCommandText(const QString &application, const QString &section,
+                                       const QString &key, const QString &defaultText)
+{
+    const QString path = keyPath(section, key);
+    if (const KeyText *pending = pendingWrite(application, path))
+        return pending->text;
+    if (settingsFor(application).contains(path)) {
+        const std::optional<QString> written = writtenValue(fileName(application), section, key);
+        if (const std::optional<QString> text =
+                written ? IniValue::commandText(*written) : std::nullopt) {
+            remember(application, {section, key, *text, false});
+            return *text;
+        }
+    }
+    return read(application, section, key, defaultText);
 }
 
 void SettingsStore::write(const QString &application, const QString &section, const QString &key,
                           const QString &text)
 {
     const QString path = keyPath(section, key);
-    settingsFor(application).setValue(path, text);
-    m_pending[application][path] = text;
-}
-
-bool SettingsStore::contains(const QString &application, const QString &section, const QString &key)
-{
-    return settingsFor(application).contains(keyPath(section, key));
+    Texts &writes = m_pending[application];
+    const Texts &known = m_known[application];
+    const auto found = known.find(path);
+    if (found == known.end() || found->second.text != text)
+        writes[path] = {section, key, text, false};
+    else if (found->second.absent)
+        writes[path] = found->second;
+    else
+        writes.erase(path);
+    if (writes.empty())
+        m_pending.erase(application);
 }
 
 bool SettingsStore::sync(QString *error)
 {
-    // A QSettings keeps reporting an error once it had one; a fresh one, given the writes
-    // still pending, tells whether the next attempt works.
-    const auto renew = [this](const QString &application) {
-        m_files.erase(application);
-        QSettings &fresh = settingsFor(application);
-        const auto pending = m_pending.find(application);
-        if (pending != m_pending.end()) {
-            for (const auto &[key, text] : pending->second)
-                fresh.setValue(key, text);
-        }
-    };
-
     QStringList problems;
     QStringList applications;
     for (const auto &entry : m_pending)
         applications << entry.first;
     for (const QString &application : std::as_const(applications)) {
-        const QString path = fileName(application);
-        const QString cannotWrite =
-            QStringLiteral("Could not write %1: the file or its folder cannot be written.")
-                .arg(path);
-        if (settingsFor(application).status() == QSettings::AccessError)
-            renew(application);
-        QSettings &settings = settingsFor(application);
-        if (settings.status() == QSettings::AccessError) {
-            problems << cannotWrite;
-            continue;
-        }
-
-        // Parses every section now: QSettings reads them only when first needed.
-        const QStringList keys = settings.allKeys();
-        bool keptAside = false;
-        QFile file(path);
-        if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly)) {
-                problems << QStringLiteral("Could not read %1, so it was not written.").arg(path);
-                continue;
-            }
-            const QByteArray bytes = file.readAll();
-            file.close();
-            const bool broken = settings.status() == QSettings::FormatError ||
-                                !parsesCleanly(bytes) ||
-                                std::any_of(keys.cbegin(), keys.cend(), isNameless);
-            if (broken && !bytes.isEmpty()) {
-                QString copyPath;
-                if (!keepCopyAside(path, bytes, &copyPath)) {
-                    problems << QStringLiteral("Could not keep a copy of the unreadable %1, so "
-                                               "it was not written.")
-                                    .arg(path);
-                    continue;
-                }
-                keptAside = true;
-                dropNamelessKeys(settings);
-            }
-        }
-
-        settings.sync();
-        const QSettings::Status status = settings.status();
-        if (status == QSettings::AccessError) {
-            problems << cannotWrite;
-            continue;
-        }
-        m_pending.erase(application);
-        if (status == QSettings::FormatError) {
-            if (!keptAside)
-                problems << QStringLiteral("%1 changed while it was written and could not be "
-                                           "read cleanly; some of its lines may be lost.")
-                                .arg(path);
-            renew(application);
-        }
+        QString problem;
+        if (!syncApplication(application, problem))
+            problems << problem;
     }
-
     if (error)
         *error = problems.join(u'\n');
     return problems.isEmpty();
 }
 
-QString SettingsStore::readWholeLine(const QString &application, const QString &section,
-                                     const QString &key, const QString &defaultText)
+bool SettingsStore::syncApplication(const QString &application, QString &problem)
 {
-    // A text written since the file was read is the store's own, not the file's.
-    const auto pending = m_pending.find(application);
-    const bool written =
-        pending != m_pending.end() && pending->second.count(keyPath(section, key)) > 0;
-    if (!written && settingsFor(application).contains(keyPath(section, key))) {
-        if (std::optional<QString> line = semicolonText(fileName(application), section, key))
-            return *line;
+    const QString path = fileName(application);
+    const Texts writes = m_pending[application];
+    QByteArray bytes;
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            problem = QStringLiteral("Could not read %1, so it was not written.").arg(path);
+            return false;
+        }
+        bytes = file.readAll();
+        file.close();
     }
-    return read(application, section, key, defaultText);
+    // The reading object: its status keeps a format error from its first reading, which a
+    // fresh one may not see when QSettings hands it that parse from its cache.
+    QSettings &settings = settingsFor(application);
+    // Parses every section now: QSettings reads them only when first needed.
+    const QStringList keys = settings.allKeys();
+    const bool broken =
+        !bytes.isEmpty() && (settings.status() == QSettings::FormatError || !parsesCleanly(bytes) ||
+                             std::any_of(keys.cbegin(), keys.cend(), isNameless));
+    const auto plainNames = [](const KeyText &text) {
+        return IniEdit::isPlainName(text.key) &&
+               (isGeneralSection(text.section) || IniEdit::isPlainName(text.section));
+    };
+    const bool plain =
+        std::all_of(writes.cbegin(), writes.cend(),
+                    [&plainNames](const auto &entry) { return plainNames(entry.second); });
+
+    bool written = false;
+    if (broken) {
+        QString copyPath;
+        if (!keepCopyAside(path, bytes, &copyPath)) {
+            problem = QStringLiteral("Could not keep a copy of the unreadable %1, so it was not "
+                                     "written.")
+                          .arg(path);
+            return false;
+        }
+        dropNamelessKeys(settings);
+        // What QSettings salvages may differ from what the program read (no text at all, or a
+        // key it had not found there): the program's texts go in whole.
+        Texts rebuilt = writes;
+        for (auto &[keyPath, write] : rebuilt)
+            write.absent = false;
+        // QSettings rebuilds what it could read, each value in its own form. Those the
+        // program read, and the writes, then get the store's, which reads back as they were.
+        Texts restated = rebuilt;
+        for (const auto &[keyPath, read] : m_known[application]) {
+            if (plainNames(read) && settings.contains(keyPath))
+                restated.try_emplace(keyPath, KeyText{read.section, read.key, read.text, false});
+        }
+        written = rebuild(path, settings, rebuilt, problem) &&
+                  (!plain || writeInPlace(path, restated, problem));
+    } else if (plain) {
+        written = writeInPlace(path, writes, problem);
+    } else {
+        written = rebuild(path, settings, writes, problem);
+        if (written && settings.status() == QSettings::FormatError) {
+            problem = QStringLiteral("%1 changed while it was written and could not be read "
+                                     "cleanly; some of its lines may be lost.")
+                          .arg(path);
+            written = false;
+        }
+    }
+    // Reads after the write parse the new file; after a failed rebuild, QSettings' own
+    // attempt goes with the object.
+    m_files.erase(application);
+    if (!written)
+        return false;
+
+    Texts &known = m_known[application];
+    for (const auto &[keyPath, write] : writes)
+        known[keyPath] = {write.section, write.key, write.text, false};
+    m_pending.erase(application);
+    return true;
+}
+
+bool SettingsStore::writeInPlace(const QString &path, const Texts &writes, QString &problem)
+{
+    QList<IniEdit::Change> changes;
+    for (const auto &[keyPath, write] : writes)
+        changes.append({write.section, write.key, write.text, write.absent});
+
+    // A hand edit saved while the new text is made is not overwritten: the file is read
+    // again just before the replace, and the changes are made anew on what it holds then.
+    for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
+        const QFileInfo before(path);
+        QByteArray bytes;
+        if (before.exists()) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                problem = QStringLiteral("Could not read %1, so it was not written.").arg(path);
+                return false;
+            }
+            bytes = file.readAll();
+        }
+        const std::optional<QString> text = decodedUtf8(bytes);
+        if (!text) {
+            problem = tr("%1 changed while it was written and is no text now, so it was not "
+                         "written.")
+                          .arg(path);
+            return false;
+        }
+        const QString edited = IniEdit::applied(*text, changes);
+        if (edited == *text)
+            return true;
+
+        QSaveFile out(path);
+        const QByteArray content = edited.toUtf8();
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size()) {
+            problem = cannotWrite(path);
+            return false;
+        }
+        QFile again(path);
+        const QByteArray now = again.open(QIODevice::ReadOnly) ? again.readAll() : QByteArray();
+        if (now != bytes || again.exists() != before.exists()) {
+            out.cancelWriting();
+            continue;
+        }
+        if (!out.commit()) {
+            problem = cannotWrite(path);
+            return false;
+        }
+        keepTimeApart(path, bytes.size(), before.exists() ? before.lastModified() : QDateTime());
+        return true;
+    }
+    problem = tr("%1 kept changing while it was written, so it was not written.").arg(path);
+    return false;
+}
+
+bool SettingsStore::rebuild(const QString &path, QSettings &settings, const Texts &writes,
+                            QString &problem)
+{
+    for (const auto &[keyPath, write] : writes) {
+        if (!write.absent || !settings.contains(keyPath))
+            settings.setValue(keyPath, write.text);
+    }
+    settings.setAtomicSyncRequired(true);
+    settings.sync();
+    if (settings.status() == QSettings::AccessError) {
+        problem = cannotWrite(path);
+        return false;
+    }
+    return true;
+}
+
+const SettingsStore::KeyText *SettingsStore::pendingWrite(const QString &application,
+                                                          const QString &keyPath) const
+{
+    const auto writes = m_pending.find(application);
+    if (writes == m_pending.end())
+        return nullptr;
+    const auto found = writes->second.find(keyPath);
+    return found == writes->second.end() ? nullptr : &found->second;
+}
+
+void SettingsStore::remember(const QString &application, const KeyText &read)
+{
+    // The first reading counts: the program holds what it read at its start.
+    m_known[application].try_emplace(keyPath(read.section, read.key), read);
 }
 
 QString SettingsStore::fileName(const QString &application) const
@@ -338,9 +490,11 @@ QSettings &SettingsStore::settingsFor(const QString &application)
     if (found == m_files.end()) {
         auto settings = std::make_unique<QSettings>(fileName(application), QSettings::IniFormat);
         settings->setFallbacksEnabled(false);
-        // Written through a temporary file and renamed, never in place.
-        settings->setAtomicSyncRequired(true);
         found = m_files.emplace(application, std::move(settings)).first;
+    } else {
+        // Without changes of its own, QSettings only parses the file again when it has
+        // changed: an edit by hand, or by another store, is read as it stands now.
+        found->second->sync();
     }
     return *found->second;
 }

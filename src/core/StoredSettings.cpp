@@ -6,6 +6,8 @@
 #include "Conversions.h"
 #include "SettingsStore.h"
 
+#include <QDir>
+
 #include <cmath>
 
 using namespace Conversions;
@@ -18,11 +20,11 @@ QString readKey(SettingsStore &store, const QString &key, const QString &default
                       defaultText);
 }
 
-// Every rig command ends in ';': in a command text typed into the file it is no comment.
+// Written by hand, a command text means what it means typed into its box.
 QString readCommandText(SettingsStore &store, const QString &key, const QString &defaultText)
 {
-    return store.readWholeLine(StoredSettingsKeys::Program, StoredSettingsKeys::SetupSection, key,
-                               defaultText);
+    return store.readCommandText(StoredSettingsKeys::Program, StoredSettingsKeys::SetupSection, key,
+                                 defaultText);
 }
 
 qint16 readInt16(SettingsStore &store, const QString &key, qint16 fallback)
@@ -78,7 +80,37 @@ StoredSettings readStoredSettings(SettingsStore &store)
     s.Footswitch.txTimeout = readKey(store, TxTimeoutKey, s.Footswitch.txTimeout);
     s.Footswitch.inputDevice = readKey(store, InputDeviceKey, s.Footswitch.inputDevice);
     s.Footswitch.inputKey = readKey(store, InputKeyKey, s.Footswitch.inputKey);
+    s.Footswitch.settingsFile = settingsFilePath(store);
     return s;
+}
+
+QString settingsFilePath(const SettingsStore &store)
+{
+    return store.fileName(StoredSettingsKeys::Program);
+}
+
+QString defaultSettingsFilePath()
+{
+    return QDir(SettingsStore::defaultFolder())
+        .filePath(StoredSettingsKeys::Program + QStringLiteral(".ini"));
+}
+
+SettingsSnapshot snapshotOf(const StoredSettings &stored)
+{
+    SettingsSnapshot snapshot;
+    snapshot.comPortText = stored.UnusableComPort.value_or(decimalText(qint64(stored.ComPortNum)));
+    snapshot.oleSelected = stored.Link == LinkMode::Automation;
+    snapshot.portText = trimSpaces(stored.TCPPort);
+    snapshot.ipText = trimSpaces(stored.TCPHost);
+    snapshot.autoChecked = stored.AutoOpen == 1;
+    snapshot.autoPttChecked = stored.AutoPtt;
+    snapshot.rxText = stored.MacroRx;
+    snapshot.txText = stored.MacroTx;
+    snapshot.onTopChecked = stored.StaysOnTop;
+    snapshot.windowTop = stored.Top;
+    snapshot.windowLeft = stored.Left;
+    snapshot.footswitch = stored.Footswitch;
+    return snapshot;
 }
 
 QList<SettingWrite> settingsToWrite(const SettingsSnapshot &s)
@@ -104,15 +136,6 @@ QList<SettingWrite> settingsToWrite(const SettingsSnapshot &s)
         {FootswitchSettingKeys::InputDeviceKey, s.footswitch.inputDevice},
         {FootswitchSettingKeys::InputKeyKey, s.footswitch.inputKey},
     };
-}
-
-std::optional<QString> storedText(SettingsStore &store, const QString &key)
-{
-    if (!store.contains(StoredSettingsKeys::Program, StoredSettingsKeys::SetupSection, key))
-        return std::nullopt;
-    if (key == QLatin1String("MACRORX") || key == QLatin1String("MACROTX"))
-        return readCommandText(store, key, QString());
-    return readKey(store, key, QString());
 }
 
 void writeStoredSettings(SettingsStore &store, const SettingsSnapshot &snapshot)

@@ -44,6 +44,11 @@ struct StoredSettings
 
 StoredSettings readStoredSettings(SettingsStore &store);
 
+// The program's settings file in the store's folder, for every message that concerns it.
+QString settingsFilePath(const SettingsStore &store);
+// The same in the user's configuration folder, for a part that has no store at hand.
+QString defaultSettingsFilePath();
+
 // What a save takes from the window, as the controls hold it.
 struct SettingsSnapshot
 {
@@ -69,13 +74,13 @@ struct SettingWrite
     QString text;
 };
 
+// What the window's controls hold right after the load, as the save takes them over: saved
+// unchanged, it writes nothing new into the file.
+SettingsSnapshot snapshotOf(const StoredSettings &stored);
+
 // The keys and texts in the order they are written: the first eleven as they always were,
 // the footswitch's after them.
 QList<SettingWrite> settingsToWrite(const SettingsSnapshot &snapshot);
 
 // Queues the writes; the caller syncs the store.
 void writeStoredSettings(SettingsStore &store, const SettingsSnapshot &snapshot);
-
-// A key of settingsToWrite() as the store holds it, read the way the load reads it;
-// nothing when the file lacks it.
-std::optional<QString> storedText(SettingsStore &store, const QString &key);

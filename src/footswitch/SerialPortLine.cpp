@@ -3,6 +3,8 @@
 
 #include "SerialPortLine.h"
 
+#include "core/StoredSettings.h"
+
 #include <QFileInfo>
 
 #include <sys/ioctl.h>
@@ -29,21 +31,6 @@ int lineBitOf(InputLine line)
         break;
     }
     return TIOCM_DSR;
-}
-
-QSerialPort::PinoutSignal signalOf(InputLine line)
-{
-    switch (line) {
-    case InputLine::Cts:
-        return QSerialPort::ClearToSendSignal;
-    case InputLine::Dcd:
-        return QSerialPort::DataCarrierDetectSignal;
-    case InputLine::Ri:
-        return QSerialPort::RingIndicatorSignal;
-    case InputLine::Dsr:
-        break;
-    }
-    return QSerialPort::DataSetReadySignal;
 }
 
 } // namespace
@@ -78,11 +65,7 @@ bool SerialPortLine::open(qint16 portNumber, const LineWiring &wiring, QString &
     }
     // Linux raises both lines at open; until the other output is down, a switch wired active
     // high reads as pressed.
-    const bool dtrFeeds = wiring.source == SourceLine::Dtr;
-    const bool linesSet = dtrFeeds
-                              ? m_port.setDataTerminalReady(true) && m_port.setRequestToSend(false)
-                              : m_port.setRequestToSend(true) && m_port.setDataTerminalReady(false);
-    if (!linesSet) {
+    if (!raiseSource(wiring)) {
         error = QStringLiteral("COM%1: %2 does not let the program set its DTR and RTS "
                                "lines (%3), so the footswitch cannot be read.")
                     .arg(portNumber)
@@ -90,10 +73,71 @@ bool SerialPortLine::open(qint16 portNumber, const LineWiring &wiring, QString &
         m_port.close();
         return false;
     }
+    watchInput();
+    return true;
+}
+
+bool SerialPortLine::raiseSource(const LineWiring &wiring)
+{
+    const bool dtrFeeds = wiring.source == SourceLine::Dtr;
+    return dtrFeeds ? m_port.setDataTerminalReady(true) && m_port.setRequestToSend(false)
+                    : m_port.setRequestToSend(true) && m_port.setDataTerminalReady(false);
+}
+
+void SerialPortLine::watchInput()
+{
     bool level = false;
     QString ignored;
     if (readAsserted(level, ignored))
-        m_waiter.start(int(m_port.handle()), lineBitOf(wiring.input), level);
+        m_waiter.start(int(m_port.handle()), lineBitOf(m_wiring.input), level);
+}
+
+bool SerialPortLine::setWiring(const LineWiring &wiring, QString &error)
+{
+    m_wiring = wiring;
+    if (!m_port.isOpen())
+        return true;
+    m_waiter.stop();
+    if (!raiseSource(wiring)) {
+        error = tr("%1 does not let the program set its DTR and RTS lines (%2).")
+                    .arg(m_device, m_port.errorString());
+        return false;
+    }
+    watchInput();
+    return true;
+}
+
+bool SerialPortLine::driveOutputs(bool dtr, bool rts, QString &error)
+{
+    if (!m_port.isOpen()) {
+        error = tr("The footswitch's port is closed.");
+        return false;
+    }
+    if (!m_port.setDataTerminalReady(dtr) || !m_port.setRequestToSend(rts)) {
+        error = tr("%1 does not let the program set its DTR and RTS lines (%2).")
+                    .arg(m_device, m_port.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool SerialPortLine::readInputs(ModemInputs &inputs, QString &error)
+{
+    if (!m_port.isOpen()) {
+        error = tr("The footswitch's port is closed.");
+        return false;
+    }
+    // clearError() builds a translated text at every call; the error signal says the same.
+    m_readFailed = false;
+    const QSerialPort::PinoutSignals lines = m_port.pinoutSignals();
+    if (m_readFailed) {
+        error = m_port.errorString();
+        return false;
+    }
+    inputs.dsr = lines.testFlag(QSerialPort::DataSetReadySignal);
+    inputs.cts = lines.testFlag(QSerialPort::ClearToSendSignal);
+    inputs.dcd = lines.testFlag(QSerialPort::DataCarrierDetectSignal);
+    inputs.ri = lines.testFlag(QSerialPort::RingIndicatorSignal);
     return true;
 }
 
@@ -103,9 +147,9 @@ QString SerialPortLine::openErrorText(qint16 portNumber, const QString &device) 
     switch (m_port.error()) {
     case QSerialPort::DeviceNotFoundError:
         return QStringLiteral("COM%1: %2 does not exist. Check the port number, or name "
-                              "the device for it in GORVIK.ini ([Ports] COM%1=/dev/ttyUSB0).")
+                              "the device for it in %3 ([Ports] COM%1=/dev/ttyUSB0).")
             .arg(portNumber)
-            .arg(device);
+            .arg(device, m_settingsFile.isEmpty() ? defaultSettingsFilePath() : m_settingsFile);
     case QSerialPort::PermissionError:
         // The port reports a lock held by another program as a permission error too.
         if (::access(path.constData(), R_OK | W_OK) == 0)
@@ -162,14 +206,10 @@ bool SerialPortLine::readAsserted(bool &asserted, QString &error)
         return true;
     }
     m_readsSinceCheck = 0;
-    // clearError() builds a translated text at every call; the error signal says the same.
-    m_readFailed = false;
-    const QSerialPort::PinoutSignals lines = m_port.pinoutSignals();
-    if (m_readFailed) {
-        error = m_port.errorString();
+    ModemInputs inputs;
+    if (!readInputs(inputs, error))
         return false;
-    }
-    asserted = lines.testFlag(signalOf(m_wiring.input));
+    asserted = inputs.level(m_wiring.input);
     if (m_waiter.isActive()) {
         m_waiter.confirm(asserted);
         asserted = m_waiter.level();

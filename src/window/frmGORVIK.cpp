@@ -192,7 +192,6 @@ void frmGORVIK::Form_Load()
         return;
     }
     m_loaded = true;
-    m_saver.readBack();
     // At once, so that a start during a long load still finds this copy.
     QString listenError;
     if (!m_runningInstance.listen(*this, listenError))
@@ -319,8 +318,11 @@ void frmGORVIK::saveSettings()
     snapshot.windowTop = Twips::fromPixels(pos().y(), dotsPerInch(Qt::Vertical));
     snapshot.windowLeft = Twips::fromPixels(pos().x(), dotsPerInch(Qt::Horizontal));
     snapshot.footswitch = m_footswitchSettings;
+    // Only what differs from the file's text goes out, so saving often costs nothing.
+    writeStoredSettings(m_store, snapshot);
+
     QString error;
-    if (!m_saver.save(snapshot, &error))
+    if (!m_store.sync(&error))
         qWarning("Gorvik: the settings were not saved: %s", qUtf8Printable(error));
 }
 

@@ -7,7 +7,6 @@
 #include "core/BusyPointer.h"
 #include "core/InstanceLock.h"
 #include "core/LinkMode.h"
-#include "core/SettingsSaver.h"
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
 #include "footswitch/PortDirectory.h"
@@ -119,7 +118,6 @@ private:
     std::array<QRadioButton *, 2> m_optTRX{};
 
     SettingsStore m_store;
-    SettingsSaver m_saver{m_store};
     QTimer m_saveTimer;
     InstanceLock m_instanceLock;
     RunningInstance m_runningInstance;

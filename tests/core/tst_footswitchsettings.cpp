@@ -3,6 +3,9 @@
 
 #include "core/FootswitchSettings.h"
 
+#include "TestEnvironment.h"
+
+#include <QDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(InputLine)
@@ -22,6 +25,7 @@ private slots:
     void unknownValuesNameTheKey_data();
     void unknownValuesNameTheKey();
     void everyRefusedKeyIsNamed();
+    void refusalNamesTheUsersFileByDefault();
 };
 
 void tst_FootswitchSettings::defaultsAreTodaysWiring()
@@ -104,18 +108,19 @@ void tst_FootswitchSettings::unknownValuesNameTheKey_data()
     QTest::addColumn<FootswitchSettingTexts>("texts");
     QTest::addColumn<QString>("message");
 
-    const QString timeout = QStringLiteral("TXTIMEOUT=\"%1\" in [Setup] of GORVIK.ini: TXTIMEOUT "
-                                           "must be a whole number of seconds from 0 to 3600 "
-                                           "(0: no time-out).");
+    const QString timeout =
+        QStringLiteral("TXTIMEOUT=\"%1\" in [Setup] of /home/op/.config/GORVIK.ini: TXTIMEOUT "
+                       "must be a whole number of seconds from 0 to 3600 "
+                       "(0: no time-out).");
     // clang-format off
     QTest::newRow("an output as input") << FootswitchSettingTexts{"RTS", "DTR", "HIGH", "0"}
-        << "INPUTLINE=\"RTS\" in [Setup] of GORVIK.ini: INPUTLINE must be DSR, CTS, DCD or RI.";
+        << "INPUTLINE=\"RTS\" in [Setup] of /home/op/.config/GORVIK.ini: INPUTLINE must be DSR, CTS, DCD or RI.";
     QTest::newRow("empty input") << FootswitchSettingTexts{"", "DTR", "HIGH", "0"}
-        << "INPUTLINE=\"\" in [Setup] of GORVIK.ini: INPUTLINE must be DSR, CTS, DCD or RI.";
+        << "INPUTLINE=\"\" in [Setup] of /home/op/.config/GORVIK.ini: INPUTLINE must be DSR, CTS, DCD or RI.";
     QTest::newRow("an input as source") << FootswitchSettingTexts{"DSR", "DSR", "HIGH", "0"}
-        << "SOURCELINE=\"DSR\" in [Setup] of GORVIK.ini: SOURCELINE must be DTR or RTS.";
+        << "SOURCELINE=\"DSR\" in [Setup] of /home/op/.config/GORVIK.ini: SOURCELINE must be DTR or RTS.";
     QTest::newRow("a number as level") << FootswitchSettingTexts{"DSR", "DTR", "1", "0"}
-        << "INPUTACTIVE=\"1\" in [Setup] of GORVIK.ini: INPUTACTIVE must be HIGH or LOW.";
+        << "INPUTACTIVE=\"1\" in [Setup] of /home/op/.config/GORVIK.ini: INPUTACTIVE must be HIGH or LOW.";
     QTest::newRow("one second too long") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "3601"} << timeout.arg("3601");
     QTest::newRow("fraction") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "1.5"} << timeout.arg("1.5");
     QTest::newRow("negative") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "-1"} << timeout.arg("-1");
@@ -124,7 +129,7 @@ void tst_FootswitchSettings::unknownValuesNameTheKey_data()
     QTest::newRow("empty time-out") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", ""} << timeout.arg("");
     QTest::newRow("huge") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "99999999999999999999"} << timeout.arg("99999999999999999999");
     const QString pedal = QStringLiteral("/dev/input/by-id/usb-Foot_Switch-event-kbd");
-    const QString key = QStringLiteral("INPUTKEY=\"%1\" in [Setup] of GORVIK.ini: INPUTKEY must be "
+    const QString key = QStringLiteral("INPUTKEY=\"%1\" in [Setup] of /home/op/.config/GORVIK.ini: INPUTKEY must be "
                                        "a key or button name such as KEY_B or BTN_0, or its "
                                        "number from 1 to 767.");
     QTest::newRow("unknown key name") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", pedal, "KEY_PEDAL"} << key.arg("KEY_PEDAL");
@@ -132,7 +137,7 @@ void tst_FootswitchSettings::unknownValuesNameTheKey_data()
     QTest::newRow("key number too high") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", pedal, "768"} << key.arg("768");
     QTest::newRow("bad key, no device yet") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", "", "B"} << key.arg("B");
     QTest::newRow("device not a path") << FootswitchSettingTexts{"DSR", "DTR", "HIGH", "0", "event3", "KEY_B"}
-        << "INPUTDEVICE=\"event3\" in [Setup] of GORVIK.ini: INPUTDEVICE must be the path of an "
+        << "INPUTDEVICE=\"event3\" in [Setup] of /home/op/.config/GORVIK.ini: INPUTDEVICE must be the path of an "
            "input device, such as /dev/input/by-id/usb-...-event-kbd (empty: the footswitch on "
            "the serial port).";
     // clang-format on
@@ -142,6 +147,7 @@ void tst_FootswitchSettings::unknownValuesNameTheKey()
 {
     QFETCH(FootswitchSettingTexts, texts);
     QFETCH(QString, message);
+    texts.settingsFile = QStringLiteral("/home/op/.config/GORVIK.ini");
     FootswitchSettings settings;
     settings.txTimeout = std::chrono::seconds(7);
     QString error;
@@ -164,6 +170,18 @@ void tst_FootswitchSettings::everyRefusedKeyIsNamed()
     // A pasted page stays a line.
     QVERIFY2(lines[3].startsWith("TXTIMEOUT=\"" + QString(40, u'9') + QChar(0x2026) + "\""),
              qPrintable(lines[3]));
+}
+
+// Texts that were never read from a file stand for the operator's own.
+void tst_FootswitchSettings::refusalNamesTheUsersFileByDefault()
+{
+    TestEnvironment env;
+    FootswitchSettings settings;
+    QString error;
+    QVERIFY(!parseFootswitchSettings({"DSR", "DTR", "up", "0"}, settings, error));
+    QCOMPARE(error, QStringLiteral("INPUTACTIVE=\"up\" in [Setup] of %1: INPUTACTIVE must be "
+                                   "HIGH or LOW.\nNothing was opened.")
+                        .arg(QDir(env.configFolder()).filePath("GORVIK.ini")));
 }
 
 QTEST_GUILESS_MAIN(tst_FootswitchSettings)

@@ -109,9 +109,17 @@ private slots:
     void readsHandWrittenValues_data();
     void readsHandWrittenValues();
     void writesWaitForSync();
-    void readsWholeLines_data();
-    void readsWholeLines();
+    void readsCommandTexts_data();
+    void readsCommandTexts();
+    void commandTextsRoundTrip_data();
+    void commandTextsRoundTrip();
     void writtenTextWinsOverTheFile();
+    void untouchedLinesKeepTheirBytes_data();
+    void untouchedLinesKeepTheirBytes();
+    void unchangedTextIsNotWritten();
+    void handEditWhileRunningSurvives_data();
+    void handEditWhileRunningSurvives();
+    void readsTheFileAsItIsNow();
     void roundTripsTexts_data();
     void roundTripsTexts();
     void roundTripsSections_data();
@@ -292,7 +300,7 @@ void tst_SettingsStore::roundTripsTexts_data()
     // clang-format on
 }
 
-void tst_SettingsStore::readsWholeLines_data()
+void tst_SettingsStore::readsCommandTexts_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
@@ -309,18 +317,68 @@ void tst_SettingsStore::readsWholeLines_data()
     QTest::newRow("quoted as the program writes it") << QByteArray("[Setup]\nPort=\"FA 14;\"\n") << Setup << "FA 14;";
     QTest::newRow("no semicolon: as read() gives it") << QByteArray("[Setup]\nPort=a, b,c\n") << Setup << "a, b,c";
     QTest::newRow("a line of another section") << QByteArray("[Other]\nPort=TX1;\n") << Setup << "<default>";
+    QTest::newRow("hand-written frame") << QByteArray("[Setup]\nPort=\\xFE\\xFE\\x94\\xE0\\x1C\\x00\\x01\\xFD\n") << Setup << "\\xFE\\xFE\\x94\\xE0\\x1C\\x00\\x01\\xFD";
+    QTest::newRow("the program's own frame") << QByteArray("[Setup]\nPort=\\\\xFE\\\\xfd\n") << Setup << "\\xFE\\xfd";
+    QTest::newRow("hand-written frame in quotes") << QByteArray("[Setup]\nPort=\" \\xFE\\x01 \" ; IC-7300\n") << Setup << " \\xFE\\x01 ";
+    QTest::newRow("line end as rigctld wants it") << QByteArray("[Setup]\nPort=T 1\\n\n") << Setup << "T 1\\n";
+    QTest::newRow("the program's line end") << QByteArray("[Setup]\nPort=T 1\\\\n\n") << Setup << "T 1\\n";
+    QTest::newRow("more hex digits than two") << QByteArray("[Setup]\nPort=\\x1C5\n") << Setup << "\\x1C5";
+    QTest::newRow("no hex digits") << QByteArray("[Setup]\nPort=a\\xyz\n") << Setup << "a\\xyz";
+    QTest::newRow("an escape QSettings drops") << QByteArray("[Setup]\nPort=a\\sb\n") << Setup << "a\\sb";
+    QTest::newRow("one hex digit: an older save") << QByteArray("[Setup]\nPort=a\\x1g\n") << Setup << "a\x01" "g";
+    QTest::newRow("octal escape") << QByteArray("[Setup]\nPort=\\33[2J\\0\n") << Setup << QStringLiteral("\x1b[2J") + QChar(0);
+    QTest::newRow("quote and backslash escaped") << QByteArray("[Setup]\nPort=say \\\"hi\\\" \\\\\n") << Setup << "say \"hi\" \\";
+    QTest::newRow("doubled at sign") << QByteArray("[Setup]\nPort=@@home\n") << Setup << "@home";
+    QTest::newRow("typed value: as read() gives it") << QByteArray("[Setup]\nPort=@ByteArray(TX)\n") << Setup << "TX";
+    QTest::newRow("absent") << QByteArray("[Setup]\nOther=TX\n") << Setup << "<default>";
     // clang-format on
 }
 
-// Command texts: a ';' typed into the file belongs to the text, not to a comment.
-void tst_SettingsStore::readsWholeLines()
+void tst_SettingsStore::commandTextsRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+
+    // clang-format off
+    QTest::newRow("CI-V frame") << "\\xFE\\xFE\\x94\\xE0\\x1C\\x00\\x01\\xFD";
+    QTest::newRow("rigctld") << "T 1\\n";
+    QTest::newRow("several commands") << "RX;FA00014200000;";
+    QTest::newRow("escaped backslash") << "\\\\xFE";
+    QTest::newRow("lone backslash at the end") << "TX\\";
+    QTest::newRow("quotes") << "\"TX\"";
+    QTest::newRow("leading at sign") << "@TX;";
+    QTest::newRow("blanks around") << "  TX;  ";
+    QTest::newRow("control characters and digits after them")
+        << QStringLiteral("a") + QChar(1) + QStringLiteral("7") + QChar(0) + QStringLiteral("0\t\r\n") + QChar(0x1b) + QStringLiteral("[");
+    QTest::newRow("non-ASCII") << QString::fromUtf8("\u00fe \u65e5\u672c \U0001F4FB");
+    // clang-format on
+}
+
+// A text typed into a box reads back unchanged from the file the store wrote, whatever its
+// escapes, and QSettings (every earlier Gorvik) reads the same text from it.
+void tst_SettingsStore::commandTextsRoundTrip()
+{
+    QFETCH(QString, text);
+    TestEnvironment env;
+    {
+        SettingsStore store;
+        store.write(App, Setup, "Macro", text);
+        QVERIFY(store.sync());
+    }
+    SettingsStore store;
+    QCOMPARE(store.readCommandText(App, Setup, "Macro", "<default>"), text);
+    QCOMPARE(freshRead(store.fileName(App), App, Setup, "Macro"), text);
+}
+
+// Command texts: a ';' typed into the file belongs to the text, not to a comment, and an
+// escape of the command escapes stays as written.
+void tst_SettingsStore::readsCommandTexts()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, section);
     TestEnvironment env;
     env.writeConfigFile("GORVIK.ini", file);
     SettingsStore store;
-    QTEST(store.readWholeLine(App, section, "Port", "<default>"), "expected");
+    QTEST(store.readCommandText(App, section, "Port", "<default>"), "expected");
 }
 
 // A text the store was given is read back as given, whatever the file still says.
@@ -329,14 +387,145 @@ void tst_SettingsStore::writtenTextWinsOverTheFile()
     TestEnvironment env;
     env.writeConfigFile("GORVIK.ini", "[Setup]\nMacro=TX1;\n");
     SettingsStore store;
-    QCOMPARE(store.readWholeLine(App, Setup, "Macro", "fallback"), QStringLiteral("TX1;"));
+    QCOMPARE(store.readCommandText(App, Setup, "Macro", "fallback"), QStringLiteral("TX1;"));
     store.write(App, Setup, "Macro", "TX0");
-    QCOMPARE(store.readWholeLine(App, Setup, "Macro", "fallback"), QStringLiteral("TX0"));
+    QCOMPARE(store.readCommandText(App, Setup, "Macro", "fallback"), QStringLiteral("TX0"));
     QVERIFY(store.sync());
     QCOMPARE(freshRead(store.fileName(App), App, Setup, "Macro"), QStringLiteral("TX0"));
     store.write(App, Setup, "Macro", "TX1;");
     QVERIFY(store.sync());
     QCOMPARE(freshRead(store.fileName(App), App, Setup, "Macro"), QStringLiteral("TX1;"));
+}
+
+void tst_SettingsStore::untouchedLinesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray handWritten("; my station\r\n[Ports]\r\nCOM3 = /dev/ttyUSB0 ; FTDI\r\n\r\n"
+                                 "[Setup]\r\nMACROTX=\\xFE\\xFE\\x94\\xE0\\x1C\\x00\\x01\\xFD\r\n"
+                                 "MACRORX=RX;FA00014200000;\r\nList=a,b ,c\r\n  COMPORT =  3\r\n"
+                                 "; below: the wiring\r\n");
+    // clang-format off
+    QTest::newRow("a key replaced in place") << handWritten << Setup << "COMPORT"
+        << QByteArray(handWritten).replace("COMPORT =  3", "COMPORT =  7");
+    QTest::newRow("a key added after its section's last") << handWritten << Setup << "LINK"
+        << QByteArray(handWritten).replace("COMPORT =  3\r\n", "COMPORT =  3\r\nLINK=7\r\n");
+    QTest::newRow("a section added at the end") << handWritten << "Other" << "LINK"
+        << handWritten + "\r\n[Other]\r\nLINK=7\r\n";
+    QTest::newRow("General added at the start") << handWritten << "General" << "LINK"
+        << "[General]\r\nLINK=7\r\n\r\n" + handWritten;
+    QTest::newRow("the last of repeated lines") << QByteArray("[Setup]\nLINK=1\n[Ports]\nX=1\n[Setup]\nLINK=2 ; later\nY=3")
+        << Setup << "LINK" << QByteArray("[Setup]\nLINK=1\n[Ports]\nX=1\n[Setup]\nLINK=7\nY=3");
+    QTest::newRow("after a last line without its end") << QByteArray("[Setup]\nY=3") << Setup << "LINK"
+        << QByteArray("[Setup]\nY=3\nLINK=7\n");
+    QTest::newRow("a header without keys") << QByteArray("[Setup]\n\n[Ports]\nX=1\n") << Setup << "LINK"
+        << QByteArray("[Setup]\nLINK=7\n\n[Ports]\nX=1\n");
+    // clang-format on
+}
+
+// The file stays the operator's: a write changes its key's line and nothing else.
+void tst_SettingsStore::untouchedLinesKeepTheirBytes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    TestEnvironment env;
+    env.writeConfigFile("GORVIK.ini", file);
+    SettingsStore store;
+    store.write(App, section, key, "7");
+    QVERIFY(store.sync());
+    QTEST(env.readConfigFile("GORVIK.ini"), "expected");
+    QCOMPARE(brokenCopies(env.configFolder()), QStringList());
+    QCOMPARE(store.read(App, section, key, "<default>"), "7");
+}
+
+// Writing back what was read, as the exit does for every key, touches nothing; a key the
+// file lacked is filled in with the text the program used.
+void tst_SettingsStore::unchangedTextIsNotWritten()
+{
+    TestEnvironment env;
+    const QByteArray file("[Setup]\nPort = COM3 ; the FTDI cable\nMacro=\\xFE\\xFD\n"
+                          "Semi=TX1;\nList=a,b\n");
+    env.writeConfigFile("GORVIK.ini", file);
+    SettingsStore store;
+    for (const char *key : {"Port", "List", "Absent"})
+        store.write(App, Setup, key, store.read(App, Setup, key, "fallback"));
+    for (const char *key : {"Macro", "Semi"})
+        store.write(App, Setup, key, store.readCommandText(App, Setup, key, "fallback"));
+    QVERIFY(store.sync());
+    QCOMPARE(env.readConfigFile("GORVIK.ini"), file + "Absent=fallback\n");
+
+    // Written once, a text is the file's: writing it again changes nothing either.
+    store.write(App, Setup, "Port", "COM4");
+    QVERIFY(store.sync());
+    const QByteArray saved = env.readConfigFile("GORVIK.ini");
+    QCOMPARE(saved,
+             QByteArray(file).replace("COM3 ; the FTDI cable", "COM4") + "Absent=fallback\n");
+    env.writeConfigFile("GORVIK.ini", file);
+    store.write(App, Setup, "Port", "COM4");
+    store.write(App, Setup, "Absent", "fallback");
+    QVERIFY(store.sync());
+    QCOMPARE(env.readConfigFile("GORVIK.ini"), file);
+}
+
+void tst_SettingsStore::handEditWhileRunningSurvives_data()
+{
+    QTest::addColumn<QByteArray>("edited");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray start("[Setup]\nPort=COM3\nMacro=TX;\n");
+    const QByteArray saved("[Setup]\nPort=COM9\nMacro=TX;\n");
+    // clang-format off
+    QTest::newRow("a value changed") << QByteArray("[Setup]\nPort=COM3\nMacro=\\xFE\\xFE\\x94;\n")
+        << QByteArray("[Setup]\nPort=COM9\nMacro=\\xFE\\xFE\\x94;\n");
+    QTest::newRow("a key added") << start + "Timeout=30 ; seconds\n" << saved + "Timeout=30 ; seconds\n";
+    QTest::newRow("a comment added") << "; mine\n" + start << "; mine\n" + saved;
+    QTest::newRow("the key the program writes removed") << QByteArray("[Setup]\nMacro=TX;\n")
+        << QByteArray("[Setup]\nMacro=TX;\nPort=COM9\n");
+    // clang-format on
+}
+
+// The operator edits the file while the program runs; at its exit the program writes what
+// it holds. Only what it changed itself replaces the file's text ("Port" here).
+void tst_SettingsStore::handEditWhileRunningSurvives()
+{
+    QFETCH(QByteArray, edited);
+    TestEnvironment env;
+    env.writeConfigFile("GORVIK.ini", "[Setup]\nPort=COM3\nMacro=TX;\n");
+    SettingsStore store;
+    const QString macro = store.readCommandText(App, Setup, "Macro", "RX;");
+    const QString timeout = store.read(App, Setup, "Timeout", "0");
+    QCOMPARE(store.read(App, Setup, "Port", QString()), "COM3");
+
+    env.writeConfigFile("GORVIK.ini", edited);
+    store.write(App, Setup, "Port", "COM9");
+    store.write(App, Setup, "Macro", macro);
+    store.write(App, Setup, "Timeout", timeout);
+    QVERIFY(store.sync());
+    QFETCH(QByteArray, expected);
+    if (!expected.contains("Timeout"))
+        expected += "Timeout=0\n";
+    QCOMPARE(env.readConfigFile("GORVIK.ini"), expected);
+}
+
+// What another store (or a person) wrote meanwhile is what a later read gives.
+void tst_SettingsStore::readsTheFileAsItIsNow()
+{
+    TestEnvironment env;
+    env.writeConfigFile("GORVIK.ini", "[Ports]\nCOM5=/dev/nothing\n");
+    SettingsStore window;
+    QCOMPARE(window.read(App, "Ports", "COM5", QString()), "/dev/nothing");
+    {
+        SettingsStore other;
+        other.write(App, "Ports", "COM5", "/dev/ttyUSB0");
+        QVERIFY(other.sync());
+    }
+    QCOMPARE(window.read(App, "Ports", "COM5", QString()), "/dev/ttyUSB0");
+    env.writeConfigFile("GORVIK.ini", "[Ports]\nCOM5=/dev/ttyACM10\n");
+    QCOMPARE(window.read(App, "Ports", "COM5", QString()), "/dev/ttyACM10");
 }
 
 void tst_SettingsStore::roundTripsTexts()
@@ -394,8 +583,8 @@ void tst_SettingsStore::unknownContentSurvivesAWrite()
     QCOMPARE(freshRead(file, App, "Other", "X"), QStringLiteral("1"));
     QCOMPARE(freshRead(file, App, Setup, "Unknown"), QStringLiteral("2"));
     QCOMPARE(freshRead(file, App, Setup, "Port"), QStringLiteral("COM2"));
-    // QSettings writes a list back with ", " between its texts.
-    QCOMPARE(freshRead(file, App, Setup, "List"), QStringLiteral("a, b, c"));
+    // Untouched: the line keeps the operator's spacing.
+    QCOMPARE(freshRead(file, App, Setup, "List"), QStringLiteral("a, b,c"));
     QCOMPARE(freshRead(file, App, "Tail", "Y"), QStringLiteral("zz"));
     QCOMPARE(brokenCopies(env.configFolder()), QStringList());
 }
@@ -418,6 +607,9 @@ void tst_SettingsStore::brokenFileIsKeptAside_data()
     QTest::newRow("UTF-16 surrogate in UTF-8") << QByteArray("[Setup]\nName=\xed\xa0\x80\n");
     QTest::newRow("unterminated quote") << QByteArray("[Setup]\nName=\"abc\nPort=COM3\n");
     QTest::newRow("line runs on") << QByteArray("[Setup]\nDir=C:\\Radio\\\nPort=COM3\n");
+    // QSettings reads a quote in a name as opening a quoted text that swallows the lines after.
+    QTest::newRow("quote in a section name") << QByteArray("[Set\"up]\nPort=COM3\n");
+    QTest::newRow("semicolon in a key") << QByteArray("[Setup]\nTCP;IP=1\nPort=COM3\n");
     // clang-format on
     // A '#' line is a comment to a person, and a byte order mark is allowed UTF-8, but
     // QSettings reports both as format errors.

@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
 
+#include <QDir>
 #include <QTest>
 
 class tst_StoredSettings : public QObject
@@ -23,6 +24,8 @@ private slots:
     void roundTrip();
     void footswitchKeysKeepTheirText_data();
     void footswitchKeysKeepTheirText();
+    void footswitchTextsNameTheirFile();
+    void unchangedSaveKeepsAHandWrittenFile();
 
 private:
     StoredSettings load(const QByteArray &setup);
@@ -286,6 +289,40 @@ void tst_StoredSettings::footswitchKeysKeepTheirText()
         QCOMPARE(s.Footswitch.inputKey, inputKey);
         snap.footswitch = s.Footswitch;
     }
+}
+
+void tst_StoredSettings::footswitchTextsNameTheirFile()
+{
+    TestEnvironment env;
+    SettingsStore store(env.path("elsewhere"));
+    QCOMPARE(readStoredSettings(store).Footswitch.settingsFile,
+             QDir(env.path("elsewhere")).filePath("GORVIK.ini"));
+    QCOMPARE(settingsFilePath(store), QDir(env.path("elsewhere")).filePath("GORVIK.ini"));
+    QCOMPARE(defaultSettingsFilePath(), QDir(env.configFolder()).filePath("GORVIK.ini"));
+}
+
+// A file written by hand, saved by a program that changed nothing, keeps every byte; only
+// the keys it lacked are added. Its CI-V frame reads as typed in the box.
+void tst_StoredSettings::unchangedSaveKeepsAHandWrittenFile()
+{
+    TestEnvironment env;
+    const QByteArray file("; IC-7300 through ser2net\n[Setup]\nCOMPORT = 3\nLINK=1\n"
+                          "TCPIP=127.0.0.1\nTCPPORT=4532\nAUTO=0\nAUTOPTT=0\n"
+                          "MACROTX=\\xFE\\xFE\\x94\\xE0\\x1C\\x00\\x01\\xFD\n"
+                          "MACRORX=\\xFE\\xFE\\x94\\xE0\\x1C\\x00\\x00\\xFD\n"
+                          "ONTOP=0\nTOP=1500\nLEFT=3000\nINPUTLINE=cts\n");
+    env.writeConfigFile(QStringLiteral("GORVIK.ini"), file);
+    SettingsStore store(env.configFolder());
+    const StoredSettings s = readStoredSettings(store);
+    QCOMPARE(s.MacroTx, "\\xFE\\xFE\\x94\\xE0\\x1C\\x00\\x01\\xFD");
+    QCOMPARE(s.MacroRx, "\\xFE\\xFE\\x94\\xE0\\x1C\\x00\\x00\\xFD");
+
+    // The controls hold what was loaded, as the window's exit hands them over.
+    const SettingsSnapshot snap = snapshotOf(s);
+    writeStoredSettings(store, snap);
+    QVERIFY(store.sync());
+    QCOMPARE(env.readConfigFile(QStringLiteral("GORVIK.ini")),
+             file + "INPUTACTIVE=HIGH\nINPUTDEVICE=\nINPUTKEY=\nSOURCELINE=DTR\nTXTIMEOUT=0\n");
 }
 
 QTEST_GUILESS_MAIN(tst_StoredSettings)

@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "ProgramProcess.h"
+#include "RigsimProcess.h"
 #include "TestEnvironment.h"
+#include "VirtualFootswitch.h"
 #include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -25,6 +28,11 @@ const QString SettingsFile = QStringLiteral("GORVIK.ini");
 // Generous: an exit that takes longer than this is no prompt exit.
 constexpr int ExitBoundMs = 10000;
 constexpr int StartBoundMs = 20000;
+constexpr int FootswitchWaitMs = 10000;
+
+// The frames of the README's table for an IC-7300, as rigsim logs what it receives.
+const QString KeyedFrame = QStringLiteral("tcp \"\\xfe\\xfe\\x94\\xe0\\x1c\\x00\\x01\\xfd\"");
+const QString UnkeyedFrame = QStringLiteral("tcp \"\\xfe\\xfe\\x94\\xe0\\x1c\\x00\\x00\\xfd\"");
 
 ino_t inodeOf(const QString &path)
 {
@@ -84,16 +92,36 @@ quint16 closedPort()
     return server.serverPort();
 }
 
-// The program on the environment's folders, with no session bus.
+// The program on the environment's folders, with no session bus; its footswitch, when given,
+// the virtual one.
 class Program : public ProgramProcess
 {
 public:
-    explicit Program(const TestEnvironment &env) : ProgramProcess(QStringLiteral(GORVIK_PATH))
+    explicit Program(const TestEnvironment &env, const VirtualFootswitch *footswitch = nullptr)
+        : ProgramProcess(QStringLiteral(GORVIK_PATH))
     {
         setConfigFolder(env.configFolder());
         setRuntimeFolder(env.runtimeFolder());
+        if (footswitch)
+            setEnvironmentSetup([footswitch](QProcessEnvironment &environment) {
+                environment.remove(QStringLiteral("LD_PRELOAD"));
+                footswitch->addTo(environment);
+            });
     }
 };
+
+// The lines of one text that stand in the other, in the same order.
+bool keepsEveryLine(const QByteArray &before, const QByteArray &after)
+{
+    qsizetype from = 0;
+    for (const QByteArray &line : before.split('\n')) {
+        from = after.indexOf(line, from);
+        if (from < 0)
+            return false;
+        from += line.size();
+    }
+    return true;
+}
 
 } // namespace
 
@@ -128,6 +156,7 @@ private slots:
     void terminationSignalSavesLikeAClose();
     void terminationWhileAModalWindowIsOpen_data();
     void terminationWhileAModalWindowIsOpen();
+    void handWrittenFrameReachesTheRigAndTheFileStays();
 };
 
 void tst_SettingsFaults::unreadableFileIsKeptAside_data()
@@ -242,8 +271,7 @@ void tst_SettingsFaults::unwritableFolderAtExit()
 }
 
 // A program killed outright before any change saves nothing, so the file of the last clean
-// exit stands untouched; the next start is not mistaken for a second instance, and with
-// nothing changed it leaves the file as it is.
+// exit stands untouched; the next start is not mistaken for a second instance and saves again.
 void tst_SettingsFaults::killedProgramLeavesTheLastSavedFile()
 {
     TestEnvironment env;
@@ -272,11 +300,16 @@ void tst_SettingsFaults::killedProgramLeavesTheLastSavedFile()
     QCOMPARE(inodeOf(path), savedInode);
     QCOMPARE(filesIn(env.configFolder()), QStringList(SettingsFile));
 
+    // A key gone from the file gives the next exit something to save: it is written back.
+    QVERIFY(saved.contains("ONTOP=0\n"));
+    env.writeConfigFile(SettingsFile, QByteArray(saved).replace("ONTOP=0\n", ""));
+    const ino_t editedInode = inodeOf(path);
     Program next(env);
     START_PROGRAM(next);
     END_PROGRAM_WITH(next, SIGTERM);
     QVERIFY2(!next.errorOutput().contains("already running"), next.errorOutput().constData());
-    QCOMPARE(inodeOf(path), savedInode);
+    QVERIFY(inodeOf(path) != editedInode);
+    QCOMPARE(storedValue(env, QStringLiteral("ONTOP")), "0");
     QCOMPARE(storedValue(env, QStringLiteral("COMPORT")), "4");
     QCOMPARE(storedValue(env, QStringLiteral("MACROTX")), "TX;");
 }
@@ -389,6 +422,76 @@ void tst_SettingsFaults::terminationWhileAModalWindowIsOpen()
     END_PROGRAM_WITH(program, SIGTERM);
     QVERIFY(inodeOf(path) != before);
     QCOMPARE(storedValue(env, QStringLiteral("COMPORT")), "3");
+}
+
+// The CI-V frame written by hand goes out as its eight bytes, read back from the rig
+// simulator's log; an edit made while the program runs survives its exit, and the program's
+// exit changes no line the operator wrote.
+void tst_SettingsFaults::handWrittenFrameReachesTheRigAndTheFileStays()
+{
+    RigsimProcess rigsim;
+    QString error;
+    QVERIFY2(rigsim.start({QStringLiteral("--no-dbus")}, &error), qPrintable(error));
+    TestEnvironment env;
+    VirtualFootswitch footswitch;
+    QVERIFY2(footswitch.create(&error), qPrintable(error));
+    const QByteArray written = "; IC-7300 through the bridge\n[Ports]\nCOM2=" +
+                               QFile::encodeName(footswitch.devicePath()) +
+                               "\n\n[Setup]\nCOMPORT=2\nAUTO=1\nLINK=1\nTCPIP=127.0.0.1\n"
+                               "TCPPORT=" +
+                               QByteArray::number(rigsim.tcpPort()) +
+                               "\nMACROTX=\\xFE\\xFE\\x94\\xE0\\x1C\\x00\\x01\\xFD\n"
+                               "MACRORX=\\xFE\\xFE\\x94\\xE0\\x1C\\x00\\x00\\xFD\n";
+    env.writeConfigFile(SettingsFile, written);
+
+    Program program(env, &footswitch);
+    START_PROGRAM(program);
+    // AUTO opens the port at start and connects; the first reads follow.
+    QTRY_VERIFY_WITH_TIMEOUT(footswitch.dsrReads() > 2, FootswitchWaitMs);
+    const auto sent = [&rigsim] { return rigsim.commands().filter(QStringLiteral("tcp \"")); };
+    for (int round = 1; round <= 2; ++round) {
+        footswitch.press();
+        QTRY_COMPARE_WITH_TIMEOUT(sent().count(KeyedFrame), round, FootswitchWaitMs);
+        footswitch.release();
+        QTRY_COMPARE_WITH_TIMEOUT(sent().constLast(), UnkeyedFrame, FootswitchWaitMs);
+    }
+    // Receive may go first, when the link opens.
+    QStringList frames = sent();
+    while (!frames.isEmpty() && frames.first() == UnkeyedFrame)
+        frames.removeFirst();
+    QCOMPARE(frames, QStringList({KeyedFrame, UnkeyedFrame, KeyedFrame, UnkeyedFrame}));
+
+    // The operator edits the file meanwhile: a comment, a time-out, the frame in lower case.
+    QByteArray edited = written;
+    edited.replace("; IC-7300 through the bridge", "; IC-7300, CI-V address 94h");
+    edited.replace("MACRORX=\\xFE", "MACRORX=\\xfe");
+    edited += "TXTIMEOUT=120 ; two minutes\n";
+    env.writeConfigFile(SettingsFile, edited);
+    END_PROGRAM_WITH(program, SIGTERM);
+
+    // Untouched, and only keys the file lacked were added.
+    const QByteArray saved = env.readConfigFile(SettingsFile);
+    QVERIFY2(keepsEveryLine(edited, saved), saved.constData());
+    for (const QByteArray &line : saved.split('\n')) {
+        if (!edited.contains(line))
+            QVERIFY2(QByteArrayList({"ONTOP=", "AUTOPTT=", "TOP=", "LEFT=", "INPUTLINE=",
+                                     "SOURCELINE=", "INPUTACTIVE=", "INPUTDEVICE=", "INPUTKEY="})
+                         .contains(line.left(line.indexOf('=') + 1)),
+                     line.constData());
+    }
+
+    // The next start reads it as the operator wrote it.
+    const int readsBefore = footswitch.dsrReads();
+    Program next(env, &footswitch);
+    START_PROGRAM(next);
+    QTRY_VERIFY_WITH_TIMEOUT(footswitch.dsrReads() > readsBefore + 2, FootswitchWaitMs);
+    rigsim.takeCommands();
+    footswitch.press();
+    QVERIFY(rigsim.waitForCommand(KeyedFrame, FootswitchWaitMs));
+    footswitch.release();
+    QTRY_COMPARE_WITH_TIMEOUT(sent().constLast(), UnkeyedFrame, FootswitchWaitMs);
+    END_PROGRAM_WITH(next, SIGTERM);
+    QCOMPARE(env.readConfigFile(SettingsFile), saved);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFaults)

@@ -12,6 +12,7 @@
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -188,16 +189,16 @@ void tst_FootswitchWiring::unknownValueOpensNothing_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("message");
 
-    const QString timeout = QStringLiteral("TXTIMEOUT=\"%1\" in [Setup] of GORVIK.ini: TXTIMEOUT "
+    const QString timeout = QStringLiteral("TXTIMEOUT=\"%1\" in [Setup] of <file>: TXTIMEOUT "
                                            "must be a whole number of seconds from 0 to 3600 "
                                            "(0: no time-out).");
     // clang-format off
     QTest::newRow("an output as input") << QByteArray("INPUTLINE=RTS\n") << "INPUTLINE" << "RTS"
-        << "INPUTLINE=\"RTS\" in [Setup] of GORVIK.ini: INPUTLINE must be DSR, CTS, DCD or RI.";
+        << "INPUTLINE=\"RTS\" in [Setup] of <file>: INPUTLINE must be DSR, CTS, DCD or RI.";
     QTest::newRow("an input as source, TCP") << QByteArray("SOURCELINE=CTS\nLINK=1\n") << "SOURCELINE" << "CTS"
-        << "SOURCELINE=\"CTS\" in [Setup] of GORVIK.ini: SOURCELINE must be DTR or RTS.";
+        << "SOURCELINE=\"CTS\" in [Setup] of <file>: SOURCELINE must be DTR or RTS.";
     QTest::newRow("a number as level") << QByteArray("INPUTACTIVE=0\n") << "INPUTACTIVE" << "0"
-        << "INPUTACTIVE=\"0\" in [Setup] of GORVIK.ini: INPUTACTIVE must be HIGH or LOW.";
+        << "INPUTACTIVE=\"0\" in [Setup] of <file>: INPUTACTIVE must be HIGH or LOW.";
     QTest::newRow("an hour and a second, TCP") << QByteArray("TXTIMEOUT=3601\nLINK=1\n") << "TXTIMEOUT" << "3601" << timeout.arg("3601");
     QTest::newRow("a unit") << QByteArray("TXTIMEOUT=2 s\n") << "TXTIMEOUT" << "2 s" << timeout.arg("2 s");
     QTest::newRow("a fraction, at start") << QByteArray("TXTIMEOUT=1.5\nAUTO=1\n") << "TXTIMEOUT" << "1.5" << timeout.arg("1.5");
@@ -216,6 +217,8 @@ void tst_FootswitchWiring::unknownValueOpensNothing()
     if (!atStart)
         s.ui().chkOpen->click();
 
+    // The box names the file by its full path, for the operator to find it.
+    message.replace(QStringLiteral("<file>"), QDir(s.env.configFolder()).filePath("GORVIK.ini"));
     QTRY_COMPARE(s.boxes.criticals,
                  QStringList({message + QStringLiteral("\nNothing was opened.")}));
     QVERIFY(!s.ui().chkOpen->isChecked());

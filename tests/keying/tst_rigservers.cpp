@@ -9,6 +9,7 @@
 #include "core/StoredSettings.h"
 #include "footswitch/Footswitch.h"
 #include "keying/Keyer.h"
+#include "keying/RigPresets.h"
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
@@ -188,6 +189,8 @@ void tst_RigServers::rigctldKeysAndUnkeysTheRig_data()
                                     << "T 0\\n";
     QTest::newRow("long commands") << "\\set_ptt 1\\n"
                                    << "\\set_ptt 0\\n";
+    const RigLinkSettings preset = RigPresets::applied(RigPreset::Rigctld, RigLinkSettings());
+    QTest::newRow("the setup's preset") << preset.tx << preset.rx;
 }
 
 void tst_RigServers::rigctldKeysAndUnkeysTheRig()
@@ -266,6 +269,19 @@ void tst_RigServers::bridgeCarriesTheBytesExactly_data()
         << "T 1\\r\\n\\q"
         << "é\\tT 0\\\\n"
         << QByteArray("T 1\r\n\\q") << QByteArray("\xC3\xA9\tT 0\\n");
+    // The setup's presets for rigs behind a bridge.
+    const auto preset = [](RigPreset rig, quint8 address = RigPresets::DefaultCivAddress) {
+        return RigPresets::applied(rig, RigLinkSettings(), address);
+    };
+    QTest::newRow("Kenwood preset")
+        << preset(RigPreset::KenwoodElecraft).tx << preset(RigPreset::KenwoodElecraft).rx
+        << QByteArray("TX;") << QByteArray("RX;");
+    QTest::newRow("Yaesu preset") << preset(RigPreset::Yaesu).tx << preset(RigPreset::Yaesu).rx
+                                  << QByteArray("TX1;") << QByteArray("TX0;");
+    QTest::newRow("Icom preset, IC-705")
+        << preset(RigPreset::IcomCiv, 0xA4).tx << preset(RigPreset::IcomCiv, 0xA4).rx
+        << QByteArray("\xFE\xFE\xA4\xE0\x1C\x00\x01\xFD", 8)
+        << QByteArray("\xFE\xFE\xA4\xE0\x1C\x00\x00\xFD", 8);
 }
 
 void tst_RigServers::bridgeCarriesTheBytesExactly()

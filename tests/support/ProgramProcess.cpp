@@ -57,6 +57,8 @@ bool ProgramProcess::start(QString *error)
                                  QDir(m_runtimeFolder).filePath(QStringLiteral("no-bus"))
                            : m_busAddress);
     environment.insert(m_extraEnvironment);
+    if (m_environmentSetup)
+        m_environmentSetup(environment);
     m_process.setProcessEnvironment(environment);
     m_process.setProgram(m_program);
     m_process.setArguments({});

@@ -38,6 +38,11 @@ public:
     void setErrorFile(const QString &path) { m_errorFile = path; }
     // Runs in the child just before the program replaces it, e.g. to give up privileges.
     void setChildSetup(const std::function<void()> &setup) { m_childSetup = setup; }
+    // Changes the program's environment last, e.g. to preload a virtual footswitch.
+    void setEnvironmentSetup(const std::function<void(QProcessEnvironment &)> &setup)
+    {
+        m_environmentSetup = setup;
+    }
 
     bool start(QString *error = nullptr);
     // Waits until the program catches SIGTERM, which it arranges just before it loads
@@ -66,6 +71,7 @@ private:
     QString m_errorFile;
     QProcessEnvironment m_extraEnvironment;
     std::function<void()> m_childSetup;
+    std::function<void(QProcessEnvironment &)> m_environmentSetup;
     QProcess m_process;
     QByteArray m_errors;
 };

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <map>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -121,6 +122,7 @@ bool VirtualFootswitch::create(QString *error)
     m_state->magic = FakeModem::Magic;
     m_state->version = FakeModem::Version;
     FakeModem::setDefaultWiring(*m_state);
+    m_resistorSide = m_state->resistorSide;
     if (::rename(staging.constData(), path) != 0) {
         const QString message = systemError(QStringLiteral("cannot register %1").arg(m_statePath));
         ::unlink(staging.constData());
@@ -176,6 +178,67 @@ void VirtualFootswitch::setWiring(Input input, Output source, bool activeLow)
     FakeModem::setInput(*m_state, m_state->inputLine, inputBits[int(input)]);
     FakeModem::setInput(*m_state, m_state->switchSide, activeLow ? lowered : raised);
     FakeModem::setInput(*m_state, m_state->resistorSide, activeLow ? raised : lowered);
+    m_resistorSide = activeLow ? raised : lowered;
+}
+
+bool VirtualFootswitch::wireByPins(Connector connector, int switchFrom, int switchTo,
+                                   int resistorFrom, int resistorTo, QString *error)
+{
+    // The modem lines on either connector, by pin.
+    static const std::map<int, int> db9{{1, TIOCM_CD},  {4, TIOCM_DTR}, {6, TIOCM_DSR},
+                                        {7, TIOCM_RTS}, {8, TIOCM_CTS}, {9, TIOCM_RI}};
+    static const std::map<int, int> db25{{4, TIOCM_RTS}, {5, TIOCM_CTS},  {6, TIOCM_DSR},
+                                         {8, TIOCM_CD},  {20, TIOCM_DTR}, {22, TIOCM_RI}};
+    const std::map<int, int> &pins = connector == Connector::Db9 ? db9 : db25;
+    constexpr int inputs = TIOCM_DSR | TIOCM_CTS | TIOCM_CD | TIOCM_RI;
+    const auto lineOf = [&pins](int pin) {
+        const auto found = pins.find(pin);
+        return found == pins.end() ? 0 : found->second;
+    };
+    // A wire's ends in either order: the input, then the output.
+    const auto ends = [&lineOf](int from, int to) {
+        const int first = lineOf(from);
+        const int second = lineOf(to);
+        return (first & inputs) ? std::pair{first, second} : std::pair{second, first};
+    };
+    const auto [switchInput, switchOutput] = ends(switchFrom, switchTo);
+    const auto [resistorInput, resistorOutput] = ends(resistorFrom, resistorTo);
+    const auto isOutput = [](int line) { return line == TIOCM_DTR || line == TIOCM_RTS; };
+    if (!(switchInput & inputs) || switchInput != resistorInput || !isOutput(switchOutput) ||
+        !isOutput(resistorOutput) || switchOutput == resistorOutput) {
+        if (error)
+            *error = QStringLiteral("switch %1-%2 and resistor %3-%4 do not join one input to "
+                                    "both outputs")
+                         .arg(switchFrom)
+                         .arg(switchTo)
+                         .arg(resistorFrom)
+                         .arg(resistorTo);
+        return false;
+    }
+    if (!m_state)
+        return false;
+    FakeModem::setInput(*m_state, m_state->inputLine, switchInput);
+    FakeModem::setInput(*m_state, m_state->switchSide, switchOutput);
+    FakeModem::setInput(*m_state, m_state->resistorSide, resistorOutput);
+    m_resistorSide = resistorOutput;
+    return true;
+}
+
+void VirtualFootswitch::setInputs(const QList<Input> &inputs)
+{
+    if (!m_state)
+        return;
+    static constexpr int inputBits[] = {TIOCM_DSR, TIOCM_CTS, TIOCM_CD, TIOCM_RI};
+    int lines = 0;
+    for (const Input input : inputs)
+        lines |= inputBits[int(input)];
+    FakeModem::setInput(*m_state, m_state->inputLine, lines);
+}
+
+void VirtualFootswitch::setResistorFitted(bool fitted)
+{
+    if (m_state)
+        FakeModem::setInput(*m_state, m_state->resistorSide, fitted ? m_resistorSide : 0);
 }
 
 void VirtualFootswitch::bounceTo(bool pressed, int flips, int gapUs)

@@ -42,6 +42,11 @@ public:
         Dtr,
         Rts,
     };
+    enum class Connector
+    {
+        Db9,
+        Db25,
+    };
 
     VirtualFootswitch();
     ~VirtualFootswitch();
@@ -65,6 +70,17 @@ public:
     // the switch to read as it should. Only the wired input line is ever asserted, and a
     // TIOCMIWAIT wakes only for it (for RI only when it falls, as the common UART driver's).
     void setWiring(Input input, Output source, bool activeLow);
+    // Wires the switch and the resistor by the connector's pin numbers, as the README's pin
+    // table gives them ("6-4": a wire from pin 6 to pin 4). Each wire joins an input pin
+    // (DSR, CTS, DCD or RI) to an output pin (DTR or RTS), both the same input. False, with
+    // the wiring unchanged, for any other pins.
+    bool wireByPins(Connector connector, int switchFrom, int switchTo, int resistorFrom,
+                    int resistorTo, QString *error = nullptr);
+    // The switch wired to these inputs at once (a solder bridge between two), or to none.
+    void setInputs(const QList<Input> &inputs);
+    // Without its resistor a released switch leaves the input open, and an open RS-232
+    // input reads low. The resistor goes back where the last wiring put it.
+    void setResistorFitted(bool fitted);
 
     void press();
     void release();
@@ -125,4 +141,6 @@ private:
     int m_ptsNumber = -1;
     QString m_devicePath;
     QString m_statePath;
+    // The output the resistor joins, as a TIOCM bit, while it is fitted.
+    int m_resistorSide = 0;
 };

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "TestEnvironment.h"
-#include "core/SettingsSaver.h"
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
 
@@ -11,8 +10,9 @@
 
 #include <sys/stat.h>
 
-// Saving as often as the window likes: only what changed goes to the file, and a file
-// that would not change is not written at all.
+// The window saves as often as the operator changes something: only what changed goes to
+// the file, a file that would not change is not written at all, and a hand edit of
+// another key made between two saves stays.
 namespace {
 
 const QString File = QStringLiteral("GORVIK.ini");
@@ -45,9 +45,16 @@ QString storedValue(const TestEnvironment &env, const QString &key)
                       QStringLiteral("<absent>"));
 }
 
+// As the window saves: the whole snapshot, then a sync.
+bool save(SettingsStore &store, const SettingsSnapshot &snapshot, QString *error)
+{
+    writeStoredSettings(store, snapshot);
+    return store.sync(error);
+}
+
 } // namespace
 
-class tst_SettingsSaver : public QObject
+class tst_RepeatedSave : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +64,7 @@ private slots:
     void handEditOfAnotherKeySurvives();
 };
 
-void tst_SettingsSaver::writesOnlyWhatDiffers_data()
+void tst_RepeatedSave::writesOnlyWhatDiffers_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("ipText");
@@ -77,7 +84,7 @@ void tst_SettingsSaver::writesOnlyWhatDiffers_data()
     // clang-format on
 }
 
-void tst_SettingsSaver::writesOnlyWhatDiffers()
+void tst_RepeatedSave::writesOnlyWhatDiffers()
 {
     QFETCH(QByteArray, before);
     QFETCH(QString, ipText);
@@ -89,12 +96,11 @@ void tst_SettingsSaver::writesOnlyWhatDiffers()
     const ino_t inode = inodeOf(path);
 
     SettingsStore store(env.configFolder());
-    SettingsSaver saver(store);
-    saver.readBack();
+    readStoredSettings(store);
     SettingsSnapshot snapshot = operatorsSettings();
     snapshot.ipText = ipText;
     QString error;
-    QVERIFY2(saver.save(snapshot, &error), qPrintable(error));
+    QVERIFY2(save(store, snapshot, &error), qPrintable(error));
     QCOMPARE(inodeOf(path) != inode, rewritten);
     if (!rewritten)
         QCOMPARE(env.readConfigFile(File), "[Setup]\n" + before);
@@ -103,19 +109,18 @@ void tst_SettingsSaver::writesOnlyWhatDiffers()
 
     // Saved once, the same settings are not written again.
     const ino_t savedInode = inodeOf(path);
-    QVERIFY2(saver.save(snapshot, &error), qPrintable(error));
+    QVERIFY2(save(store, snapshot, &error), qPrintable(error));
     QCOMPARE(inodeOf(path), savedInode);
 }
 
-void tst_SettingsSaver::handEditOfAnotherKeySurvives()
+void tst_RepeatedSave::handEditOfAnotherKeySurvives()
 {
     TestEnvironment env;
     SettingsStore store(env.configFolder());
-    SettingsSaver saver(store);
-    saver.readBack();
+    readStoredSettings(store);
     SettingsSnapshot snapshot = operatorsSettings();
     QString error;
-    QVERIFY2(saver.save(snapshot, &error), qPrintable(error));
+    QVERIFY2(save(store, snapshot, &error), qPrintable(error));
 
     // While the program runs, a person rewires the footswitch in the file.
     QByteArray file = env.readConfigFile(File);
@@ -123,10 +128,10 @@ void tst_SettingsSaver::handEditOfAnotherKeySurvives()
     env.writeConfigFile(File, file);
 
     snapshot.txText = QStringLiteral("TX1;");
-    QVERIFY2(saver.save(snapshot, &error), qPrintable(error));
+    QVERIFY2(save(store, snapshot, &error), qPrintable(error));
     QCOMPARE(storedValue(env, QStringLiteral("MACROTX")), QStringLiteral("TX1;"));
     QCOMPARE(storedValue(env, QStringLiteral("INPUTLINE")), QStringLiteral("CTS"));
 }
 
-QTEST_GUILESS_MAIN(tst_SettingsSaver)
-#include "tst_settingssaver.moc"
+QTEST_GUILESS_MAIN(tst_RepeatedSave)
+#include "tst_repeatedsave.moc"
