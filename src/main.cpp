@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
     // A logout or a kill ends the program the way the close button does, settings saved,
     // even from inside a dialog or a message box: exit() ends the nested loops too, and
-    // no new one starts after it.
+    // no new one starts after it. The close waits on nobody: the last unkey takes a second
+    // at most, and what fails goes to the log, never into a box.
     bool terminated = false;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window, [&] {
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
         window.close();
         QCoreApplication::exit(0);
     });
+    // The session's end may quit the application without a close: it ends the same way.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&] { window.close(); });
     QString error;
     if (!termination.install(&error))
         qWarning("Gorvik: %s", qUtf8Printable(error));

@@ -57,8 +57,9 @@ void UnkeyGuard::tcpClosing()
     tellTcp();
 }
 
-void UnkeyGuard::automationFound(const QString &rigCommandsPath)
+void UnkeyGuard::automationFound(const QString &busAddress, const QString &rigCommandsPath)
 {
+    m_busAddress = busAddress;
     m_rigCommandsPath = rigCommandsPath;
     tellAutomation();
 }
@@ -117,15 +118,16 @@ void UnkeyGuard::tellAutomation()
     }
     // As the link sends it.
     const QString receive = m_autoPtt ? QString() : Conversions::trimSpaces(m_receive);
-    if (m_automationHeld && m_automationPath == m_rigCommandsPath && m_automationPtt == m_autoPtt &&
+    if (m_automationHeld && m_automationBus == m_busAddress &&
+        m_automationPath == m_rigCommandsPath && m_automationPtt == m_autoPtt &&
         m_automationReceive == receive)
         return;
-    // The session bus, found as the program finds it.
     m_automationHeld =
-        m_client->setAutomationRecipe(QString(), m_rigCommandsPath,
+        m_client->setAutomationRecipe(m_busAddress, m_rigCommandsPath,
                                       m_autoPtt ? GuardClient::AutomationUnkey::SetRigPtt
                                                 : GuardClient::AutomationUnkey::SendRigCommand,
                                       receive);
+    m_automationBus = m_busAddress;
     m_automationPath = m_rigCommandsPath;
     m_automationPtt = m_autoPtt;
     m_automationReceive = receive;

@@ -39,8 +39,9 @@ public:
     // copy must not keep the connection open.
     void tcpClosing();
 
-    // The automation service handed out this rig command object; empty: it is gone.
-    void automationFound(const QString &rigCommandsPath);
+    // The automation service on this bus (empty: the session bus) handed out this rig
+    // command object; an empty path: it is gone.
+    void automationFound(const QString &busAddress, const QString &rigCommandsPath);
 
     // Before a transmit goes out on either link.
     void keying();
@@ -59,12 +60,14 @@ private:
     QString m_receive;
     bool m_autoPtt = false;
     int m_tcpSocket = -1;
+    QString m_busAddress;
     QString m_rigCommandsPath;
 
     // What the guard was last told, so that a keystroke that changes nothing sends nothing.
     bool m_tcpHeld = false;
     QByteArray m_tcpBytes;
     bool m_automationHeld = false;
+    QString m_automationBus;
     QString m_automationPath;
     bool m_automationPtt = false;
     QString m_automationReceive;

@@ -73,6 +73,12 @@ int signalOf(Death death)
     return 0;
 }
 
+// The program catches these and ends the normal way, unkeying the rig itself.
+bool endsNormally(Death death)
+{
+    return death == Death::NormalExit || death == Death::Quit;
+}
+
 // The crash dumps of the deaths asked for would land in the test's working folder.
 void noCoreDumps()
 {
@@ -331,7 +337,7 @@ void tst_ProgramDeath::rigHearsReceive()
         QCOMPARE(rig.ptt(), QByteArray("0"));
     }
     QVERIFY(station.program().waitForExit(WaitMs));
-    if (death == Death::NormalExit) {
+    if (endsNormally(death)) {
         QCOMPARE(station.program().exitStatus(), QProcess::NormalExit);
         QCOMPARE(station.program().exitCode(), 0);
         // The program ended its guard and collected it before it ended itself.
@@ -355,7 +361,7 @@ void tst_ProgramDeath::rigHearsReceive()
         QCOMPARE(log.mid(before.size()), after);
     }
     // The guard speaks only when it unkeyed: the program's own exit unkeys by itself.
-    const bool guardUnkeyed = keyed && death != Death::NormalExit;
+    const bool guardUnkeyed = keyed && !endsNormally(death);
     const QStringList said = station.guardSaid();
     QVERIFY2(said.size() == (guardUnkeyed ? 1 : 0), qPrintable(station.errors()));
     if (guardUnkeyed)

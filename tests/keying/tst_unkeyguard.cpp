@@ -7,6 +7,8 @@
 #include "keying/Keyer.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -30,7 +32,19 @@ enum class Step
     LinkChangedFromTcp,
     // A transmit on the automation link, then a receive: the guard has nothing to do.
     ReceiveSent,
+    // Transmit, receive, transmit at once: the receive's answer comes while the second
+    // transmit is on its way, which leaves the rig keyed.
+    TransmitBehindAReceive,
 };
+
+// Asks for a change and waits until the rig has been told it and nothing is on its way.
+bool told(Keyer &keyer, bool keyed)
+{
+    keyer.setPtt(keyed);
+    return QTest::qWaitFor(
+        [&] { return keyer.isKeyed() == keyed && !keyer.isBusy() && keyer.wantsKeyed() == keyed; },
+        WaitMs);
+}
 
 } // namespace
 
@@ -44,6 +58,7 @@ private slots:
     void guardUnkeysWhatTheKeyerLastTold_data();
     void guardUnkeysWhatTheKeyerLastTold();
     void serverSeesTheCloseOfAReconnect();
+    void guardUnkeysOnTheConnectionGotBack();
 
 private:
     bool openTcp(Keyer &keyer);
@@ -85,6 +100,9 @@ void tst_UnkeyGuard::guardUnkeysWhatTheKeyerLastTold_data()
         << Step::LinkChangedFromTcp
         << QStringList{QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"")};
     QTest::newRow("receive sent") << Step::ReceiveSent << QStringList();
+    QTest::newRow("transmit behind a receive")
+        << Step::TransmitBehindAReceive
+        << QStringList{QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"")};
     // clang-format on
 }
 
@@ -105,22 +123,35 @@ void tst_UnkeyGuard::guardUnkeysWhatTheKeyerLastTold()
     case Step::ReceiveChangedOnTcp:
         QVERIFY(openTcp(keyer));
         keyer.setCommands(QStringLiteral("RX2;"), QStringLiteral("TX;"));
-        QVERIFY(keyer.setPtt(true, error));
+        QVERIFY(told(keyer, true));
         break;
     case Step::AutoPttOnAfterFound:
         keyer.findAutomationService();
+        QTRY_VERIFY_WITH_TIMEOUT(keyer.automationLink().isLinked(), WaitMs);
         keyer.setAutoPtt(true);
-        QVERIFY2(keyer.setPtt(true, error), qPrintable(error));
+        QVERIFY(told(keyer, true));
         break;
     case Step::LinkChangedFromTcp:
         QVERIFY(openTcp(keyer));
         keyer.changeLink(LinkMode::Automation);
-        QVERIFY2(keyer.setPtt(true, error), qPrintable(error));
+        QVERIFY(told(keyer, true));
         break;
     case Step::ReceiveSent:
         keyer.setLink(LinkMode::Automation);
-        QVERIFY2(keyer.setPtt(true, error), qPrintable(error));
-        QVERIFY2(keyer.setPtt(false, error), qPrintable(error));
+        QVERIFY(told(keyer, true));
+        QVERIFY(told(keyer, false));
+        break;
+    case Step::TransmitBehindAReceive:
+        keyer.setLink(LinkMode::Automation);
+        keyer.setPtt(true);
+        keyer.setPtt(false);
+        QVERIFY(told(keyer, true));
+        // Each went out; the last two after the first had its answer.
+        const QStringList sent = m_rigsim.commands();
+        QCOMPARE(sent.mid(sent.size() - 3),
+                 (QStringList{QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\""),
+                              QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\""),
+                              QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"")}));
         break;
     }
     QVERIFY(m_rigsim.waitForCommandCount(1, WaitMs));
@@ -158,6 +189,45 @@ void tst_UnkeyGuard::serverSeesTheCloseOfAReconnect()
     QString closed = first;
     closed.replace(QLatin1String("tcp-connect "), QLatin1String("tcp-close "));
     QVERIFY(m_rigsim.waitForCommand(closed, WaitMs));
+}
+
+// The server closes the connection while the rig is keyed; the keyer gets it back in the
+// background and sends receive first. Keyed again, the guard unkeys on the new connection.
+void tst_UnkeyGuard::guardUnkeysOnTheConnectionGotBack()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    auto guard = std::make_unique<GuardClient>();
+    guard->setProgram(QStringLiteral(GORVIK_GUARD_PATH));
+    QString error;
+    QVERIFY2(guard->start(&error), qPrintable(error));
+    auto keyer = std::make_unique<Keyer>();
+    keyer->setGuard(guard.get());
+    keyer->setCommands(QStringLiteral("RX;"), QStringLiteral("TX;"));
+    keyer->setLink(LinkMode::Tcp);
+    keyer->setServer(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
+    QSignalSpy opened(keyer.get(), &Keyer::linkOpened);
+    keyer->openLink();
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), WaitMs);
+    std::unique_ptr<QTcpSocket> first(server.nextPendingConnection());
+    QVERIFY(opened.wait(WaitMs));
+    QVERIFY(told(*keyer, true));
+    QByteArray heard;
+    QTRY_VERIFY_WITH_TIMEOUT((heard += first->readAll()) == "TX;", WaitMs);
+
+    first->disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(keyer->isReconnecting(), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), WaitMs);
+    std::unique_ptr<QTcpSocket> second(server.nextPendingConnection());
+    heard.clear();
+    QTRY_VERIFY_WITH_TIMEOUT((heard += second->readAll()) == "RX;", WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!keyer->isReconnecting() && !keyer->isKeyed(), WaitMs);
+    QVERIFY(told(*keyer, true));
+    QTRY_VERIFY_WITH_TIMEOUT((heard += second->readAll()) == "RX;TX;", WaitMs);
+
+    // The guard's end of the pair closes while keyed: it unkeys on the connection it holds.
+    guard.reset();
+    QTRY_VERIFY_WITH_TIMEOUT((heard += second->readAll()) == "RX;TX;RX;", WaitMs);
 }
 
 QTEST_GUILESS_MAIN(tst_UnkeyGuard)

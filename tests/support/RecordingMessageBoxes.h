@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-// Answers every box at once and remembers what it said.
+// Answers every box at once and remembers what it said, the notices too.
 class RecordingMessageBoxes : public MessageBoxes
 {
 public:
@@ -19,11 +19,20 @@ public:
         offered << items;
         return chooseAnswer;
     }
+    void showNotice(const QString &text) override
+    {
+        notices << text;
+        notice = text;
+    }
+    void closeNotice() override { notice.clear(); }
 
     QStringList criticals;
     QStringList informations;
     QStringList choices;
     QList<QStringList> offered;
+    // Every notice shown, and the one on show now (empty: none).
+    QStringList notices;
+    QString notice;
     // What the operator picks when asked to choose; nothing means Cancel.
     std::optional<int> chooseAnswer;
 };

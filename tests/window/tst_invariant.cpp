@@ -81,9 +81,12 @@ QString disagreement(KeyingStation &s, RigsimProcess &rigsim)
                     s.boxes.criticals.join(QStringLiteral(" | ")));
 }
 
+// Once the rig has answered what was asked.
 QString waitForAgreement(KeyingStation &s, RigsimProcess &rigsim)
 {
-    (void)QTest::qWaitFor([&] { return disagreement(s, rigsim).isEmpty(); }, AgreementMs);
+    (void)QTest::qWaitFor(
+        [&] { return !s.window->keyer().isBusy() && disagreement(s, rigsim).isEmpty(); },
+        AgreementMs);
     return disagreement(s, rigsim);
 }
 
