@@ -43,9 +43,9 @@ public:
     // command object; an empty path: it is gone.
     void automationFound(const QString &busAddress, const QString &rigCommandsPath);
 
-    // Before a transmit goes out on either link.
+    // Before a transmit goes out on either link, and whenever the rig may be keyed again.
     void keying();
-    // A receive has gone out.
+    // A receive was delivered, and no transmit is on its way after it.
     void unkeyed();
 
 private:

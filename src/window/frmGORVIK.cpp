@@ -178,9 +178,10 @@ void frmGORVIK::reportGuardMissing(const QString &text)
         return;
     m_guardReported = true;
     qWarning("Gorvik: %s", qUtf8Printable(text));
-    // After the start, or after the step that noticed: nothing waits on the box.
+    // A notice, shown after the start: it stays, since the guard does not come back, and
+    // stops neither the keyboard nor the footswitch.
     QMetaObject::invokeMethod(
-        this, [this, text] { m_boxes->critical(text); }, Qt::QueuedConnection);
+        this, [this, text] { showNotice(this, text); }, Qt::QueuedConnection);
 }
 
 void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
