@@ -3,13 +3,16 @@
 # SPDX-FileCopyrightText: 2026 Gorvik developers
 # Takes the README's screenshot: the window as it looks at its very first start, framed by
 # a window manager on a virtual display. Nothing of the operator's own session is touched.
-# Usage: scripts/screenshot.sh [gorvik-binary] [output.png]
+# Usage: scripts/screenshot.sh [gorvik-binary] [output.png] [language]
+# The language is one of translations/ (de, fr, ...) or en, the default; for example
+#   scripts/screenshot.sh build/src/gorvik docs/screenshot-de.png de
 # Needs xvfb, openbox, xdotool and imagemagick.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program="$(realpath "${1:-$here/build/src/gorvik}")"
 output="$(realpath -m "${2:-$here/docs/screenshot.png}")"
+language="${3:-en}"
 
 work="$(mktemp -d)"
 pids=()
@@ -33,6 +36,7 @@ export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 export XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LC_ALL=C.UTF-8 LANGUAGE="$language"
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &

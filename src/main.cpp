@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "common/TerminationSignals.h"
+#include "core/Translations.h"
 #include "guard/GuardClient.h"
 #include "placement/SessionPlatform.h"
 #include "window/QtMessageBoxes.h"
@@ -11,8 +12,21 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 namespace {
+
+// The command line speaks the operator's language too, and needs no display: a plain
+// application for it alone, whose name is the program's (the usage line shows it).
+CommandLine::Outcome processCommandLine(int argc, char *argv[], Translations &translations)
+{
+    int consoleArgc = 1;
+    char name[] = "gorvik";
+    char *consoleArgv[] = {name, nullptr};
+    const QCoreApplication console(consoleArgc, consoleArgv);
+    translations.install();
+    return CommandLine::process(argc, argv);
+}
 
 // Another copy runs: it shows its window, and this start ends without one of its own,
 // having written nothing and sent nothing.
@@ -21,10 +35,11 @@ int showRunningCopy(const bool &terminated)
     QString error;
     if (RunningInstance::askToShow(error))
         return 0;
-    const QString text = QStringLiteral("Gorvik is already running but does not answer (%1). "
-                                        "Close that copy, or end it if it hangs, then start "
-                                        "Gorvik again.")
-                             .arg(error);
+    const QString text =
+        QCoreApplication::translate("main", "Gorvik is already running but does not answer (%1). "
+                                            "Close that copy, or end it if it hangs, then start "
+                                            "Gorvik again.")
+            .arg(error);
     qWarning("Gorvik: %s", qUtf8Printable(text));
     QtMessageBoxes().critical(text);
     return terminated ? 0 : 1;
@@ -34,12 +49,16 @@ int showRunningCopy(const bool &terminated)
 
 int main(int argc, char *argv[])
 {
-    const CommandLine::Outcome commandLine = CommandLine::process(argc, argv);
+    // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), for everything below.
+    Translations translations;
+    translations.load(QLocale::system().uiLanguages(), Translations::folder());
+    const CommandLine::Outcome commandLine = processCommandLine(argc, argv, translations);
     if (commandLine.finished)
         return commandLine.exitCode;
     SessionPlatform::apply(commandLine.platformGiven);
 
     QApplication app(argc, argv);
+    translations.install();
     QApplication::setApplicationName(QStringLiteral("Gorvik"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("gorvik"));
