@@ -4,7 +4,9 @@
 // Measures Gorvik as an operator runs it and prints one table: press-to-wire latency on
 // both links, woken by the DSR edge and with the edge refused, processor use while idle,
 // peak memory and start-up time, each next to its reference measured in the same run;
-// then the unkey guard's cost and how soon it unkeys after the program's death.
+// then the unkey guard's cost and how soon it unkeys after the program's death, and what
+// the guard costs the program that tells it.
+#include "ChildProcesses.h"
 #include "GuardBench.h"
 #include "PrivateBus.h"
 #include "ProcessProbe.h"
@@ -16,8 +18,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <csignal>
@@ -138,7 +142,8 @@ struct Latencies
 // the command that reached rigsim.
 Latencies measureLatency(const QByteArray &link, bool edgeWait, const QString &keyed,
                          const QString &unkeyed, const Options &options,
-                         const VirtualDisplay &display, const PrivateBus &bus)
+                         const VirtualDisplay &display, const PrivateBus &bus,
+                         const QString &program = QStringLiteral(GORVIK_PATH))
 {
     Latencies result;
     RigsimProcess rigsim;
@@ -158,7 +163,7 @@ Latencies measureLatency(const QByteArray &link, bool edgeWait, const QString &k
     footswitch.mapPort(env.configFolder(), 2);
     footswitch.setEdgeWaitRefused(!edgeWait);
 
-    Launch program(QStringLiteral(GORVIK_PATH), display, bus.address(), env, &footswitch);
+    Launch running(program, display, bus.address(), env, &footswitch);
     if (!waitFor([&] { return portReady(footswitch, edgeWait); }, 20000)) {
         say(QStringLiteral("the program did not open the port"));
         return result;
@@ -256,6 +261,121 @@ QString ms(double value)
     return QString::number(value, 'f', 2) + QStringLiteral(" ms");
 }
 
+// The guard as the program runs it: its cost while it waits beside a program that holds the
+// rig keyed, and press-to-wire with the guard and with none (a copy of the program beside
+// a guard that cannot start).
+constexpr int WiredRounds = 4;
+
+struct WiredGuard
+{
+    qint64 idleCpuNs = -1;
+    qint64 idleWakeups = -1;
+    Latencies tcpWith, tcpWithout, oleWith, oleWithout;
+};
+
+void measureWiredIdle(const Options &options, const VirtualDisplay &display, const PrivateBus &bus,
+                      WiredGuard *figures)
+{
+    RigsimProcess rigsim;
+    TestEnvironment env;
+    VirtualFootswitch footswitch;
+    QString error;
+    if (!rigsim.start({QStringLiteral("--no-dbus")}, &error) || !footswitch.create(&error)) {
+        say(QStringLiteral("wired guard: ") + error);
+        return;
+    }
+    env.writeSettings("COMPORT=2\nAUTO=1\nLINK=1\nTCPIP=127.0.0.1\nTCPPORT=" +
+                      QByteArray::number(rigsim.tcpPort()) + "\n");
+    footswitch.mapPort(env.configFolder(), 2);
+    Launch program(QStringLiteral(GORVIK_PATH), display, bus.address(), env, &footswitch);
+    if (!waitFor([&] { return portReady(footswitch, true); }, 20000)) {
+        say(QStringLiteral("wired guard: the program did not open the port"));
+        return;
+    }
+    footswitch.press();
+    const qint64 guard = ChildProcesses::childNamed(program.pid(), "gorvik-guard");
+    if (!rigsim.waitForCommand(QStringLiteral("tcp \"TX;\""), 5000) || guard < 0) {
+        say(QStringLiteral("wired guard: no guard, or the rig was not keyed"));
+        return;
+    }
+    pumpFor(500);
+    const qint64 cpuBefore = ProcessProbe::cpuNanoseconds(guard);
+    const qint64 wakeupsBefore = ProcessProbe::contextSwitches(guard);
+    QThread::sleep(unsigned(options.idleSeconds));
+    figures->idleCpuNs = ProcessProbe::cpuNanoseconds(guard) - cpuBefore;
+    figures->idleWakeups = ProcessProbe::contextSwitches(guard) - wakeupsBefore;
+    footswitch.release();
+    rigsim.waitForCommand(QStringLiteral("tcp \"RX;\""), 5000);
+}
+
+WiredGuard measureWiredGuard(const Options &options, const VirtualDisplay &display,
+                             const PrivateBus &bus)
+{
+    WiredGuard figures;
+    measureWiredIdle(options, display, bus, &figures);
+
+    QTemporaryDir unguarded;
+    const QString copy = unguarded.filePath(QStringLiteral("gorvik"));
+    const QString standIn = unguarded.filePath(QStringLiteral("gorvik-guard"));
+    QFile script(standIn);
+    if (!QFile::copy(QStringLiteral(GORVIK_PATH), copy) || !script.open(QIODevice::WriteOnly) ||
+        script.write("#!/bin/sh\nexit 3\n") < 0) {
+        say(QStringLiteral("wired guard: no copy of the program without its guard"));
+        return figures;
+    }
+    script.close();
+    QFile::setPermissions(standIn, QFile::ReadOwner | QFile::ExeOwner);
+
+    const QString tcpKeyed = QStringLiteral("tcp \"TX;\"");
+    const QString tcpUnkeyed = QStringLiteral("tcp \"RX;\"");
+    const QString oleKeyed = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"");
+    const QString oleUnkeyed = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"");
+    say(QStringLiteral("press-to-wire with the guard and without..."));
+    // In turns, so that what else the machine does falls on both alike.
+    Options round = options;
+    round.changes = options.changes / WiredRounds;
+    const auto add = [](Latencies &to, const Latencies &from) {
+        to.toWireMs << from.toWireMs;
+        to.ownShareMs << from.ownShareMs;
+        to.missing += from.missing;
+    };
+    for (int turn = 0; turn < WiredRounds; ++turn) {
+        add(figures.tcpWith,
+            measureLatency("LINK=1\n", true, tcpKeyed, tcpUnkeyed, round, display, bus));
+        add(figures.tcpWithout,
+            measureLatency("LINK=1\n", true, tcpKeyed, tcpUnkeyed, round, display, bus, copy));
+        add(figures.oleWith,
+            measureLatency("LINK=0\n", true, oleKeyed, oleUnkeyed, round, display, bus));
+        add(figures.oleWithout,
+            measureLatency("LINK=0\n", true, oleKeyed, oleUnkeyed, round, display, bus, copy));
+    }
+    return figures;
+}
+
+void wiredGuardRows(const WiredGuard &figures, int idleSeconds)
+{
+    std::printf("| Unkey guard beside the running program, rig keyed over TCP (%d s) | %.3f ms of "
+                "processor time, %lld wake-ups | no processor use | %s |\n",
+                idleSeconds, double(figures.idleCpuNs) / 1e6,
+                static_cast<long long>(figures.idleWakeups),
+                figures.idleWakeups == 0 ? "met" : "missed");
+    const auto row = [](const char *link, const Latencies &with, const Latencies &without) {
+        const Stats w(with.toWireMs);
+        const Stats wo(without.toWireMs);
+        const double added = w.median() - wo.median();
+        std::printf("| Press-to-wire, %s, on the edge, guard wired vs none (%lld / %lld changes) "
+                    "| with: p50 %s, p99 %s; without: p50 %s, p99 %s; p50 %+.3f ms | no "
+                    "measurable change (p50 within 0.1 ms) | %s |\n",
+                    link, static_cast<long long>(with.toWireMs.size()),
+                    static_cast<long long>(without.toWireMs.size()), qPrintable(ms(w.median())),
+                    qPrintable(ms(w.percentile(99))), qPrintable(ms(wo.median())),
+                    qPrintable(ms(wo.percentile(99))), added,
+                    !w.isEmpty() && !wo.isEmpty() && added <= 0.1 ? "met" : "missed");
+    };
+    row("TCP", figures.tcpWith, figures.tcpWithout);
+    row("automation link", figures.oleWith, figures.oleWithout);
+}
+
 void latencyRows(const QString &name, const Latencies &l, bool edgeWait)
 {
     const Stats wire(l.toWireMs);
@@ -307,8 +427,10 @@ int main(int argc, char *argv[])
     if (app.arguments().contains(QStringLiteral("--guard"))) {
         const GuardBench::Figures guard =
             GuardBench::measure(options.idleSeconds, options.guardDeaths, options.guardWords);
+        const WiredGuard wired = measureWiredGuard(options, display, bus);
         std::printf("| Measure | Figure | Target | Result |\n|---|---|---|---|\n");
         GuardBench::printRows(guard);
+        wiredGuardRows(wired, options.idleSeconds);
         return 0;
     }
 
@@ -347,6 +469,7 @@ int main(int argc, char *argv[])
     say(QStringLiteral("the unkey guard..."));
     const GuardBench::Figures guard =
         GuardBench::measure(options.idleSeconds, options.guardDeaths, options.guardWords);
+    const WiredGuard wired = measureWiredGuard(options, display, bus);
 
     const Stats edgeIdle(idleEdge), pollIdle(idlePoll), bareIdle(idleBare);
     const double idleRatio = edgeIdle.median() / bareIdle.median();
@@ -377,5 +500,6 @@ int main(int argc, char *argv[])
                 options.startRuns, qPrintable(gorvikStart.summary(0)),
                 qPrintable(bareStart.summary(0)), startRatio, startRatio <= 1.1 ? "met" : "missed");
     GuardBench::printRows(guard);
+    wiredGuardRows(wired, options.idleSeconds);
     return 0;
 }

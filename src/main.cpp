@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "common/TerminationSignals.h"
 #include "core/Translations.h"
+#include "guard/GuardClient.h"
 #include "placement/SessionPlatform.h"
 #include "window/QtMessageBoxes.h"
 #include "window/RunningInstance.h"
@@ -62,7 +63,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("gorvik"));
 
+    // Before the window, so that it watches before anything can key the rig; it outlives
+    // the window, which lets go of the TCP socket before it closes.
+    GuardClient guard;
+    QString guardError;
+    const bool guarded = guard.start(&guardError);
+
     frmGORVIK window;
+    window.setGuard(guarded ? &guard : nullptr, guardError);
     // The window brings the icons in with its resources.
     QIcon icon;
     for (const char *size : {"16", "32", "48"})

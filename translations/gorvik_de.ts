@@ -1020,6 +1020,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Receive not delivered</source>
         <translation>Empfang nicht zugestellt</translation>
     </message>
+    <message>
+        <source>%1
+
+Gorvik runs without it: should Gorvik itself end abruptly while the rig is keyed, nothing will unkey the rig.</source>
+        <translation>%1
+
+Gorvik arbeitet ohne ihn weiter: endet Gorvik selbst abrupt, während das Funkgerät sendet, schaltet nichts das Funkgerät auf Empfang.</translation>
+    </message>
 </context>
 <context>
     <name>frmPTTTCPConnect</name>

@@ -1020,6 +1020,14 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <source>Receive not delivered</source>
         <translation>Recepción no entregada</translation>
     </message>
+    <message>
+        <source>%1
+
+Gorvik runs without it: should Gorvik itself end abruptly while the rig is keyed, nothing will unkey the rig.</source>
+        <translation>%1
+
+Gorvik sigue sin él: si el propio Gorvik termina de golpe mientras el equipo transmite, nada pasará el equipo a recepción.</translation>
+    </message>
 </context>
 <context>
     <name>frmPTTTCPConnect</name>

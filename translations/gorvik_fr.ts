@@ -1020,6 +1020,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>Receive not delivered</source>
         <translation>Réception non transmise</translation>
     </message>
+    <message>
+        <source>%1
+
+Gorvik runs without it: should Gorvik itself end abruptly while the rig is keyed, nothing will unkey the rig.</source>
+        <translation>%1
+
+Gorvik continue sans lui&#xa0;: si Gorvik lui-même s&apos;arrête brutalement pendant que le poste émet, rien ne repassera le poste en réception.</translation>
+    </message>
 </context>
 <context>
     <name>frmPTTTCPConnect</name>

@@ -1020,6 +1020,14 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
         <source>Receive not delivered</source>
         <translation>Ricezione non consegnata</translation>
     </message>
+    <message>
+        <source>%1
+
+Gorvik runs without it: should Gorvik itself end abruptly while the rig is keyed, nothing will unkey the rig.</source>
+        <translation>%1
+
+Gorvik continua senza: se Gorvik stesso termina di colpo mentre l&apos;apparato trasmette, niente riporterà l&apos;apparato in ricezione.</translation>
+    </message>
 </context>
 <context>
     <name>frmPTTTCPConnect</name>

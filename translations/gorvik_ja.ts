@@ -1027,6 +1027,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Receive not delivered</source>
         <translation>受信が届いていません</translation>
     </message>
+    <message>
+        <source>%1
+
+Gorvik runs without it: should Gorvik itself end abruptly while the rig is keyed, nothing will unkey the rig.</source>
+        <translation>%1
+
+Gorvik はガードなしで動作を続けます。送信中に Gorvik 自身が突然終了すると、無線機を受信に戻すものはありません。</translation>
+    </message>
 </context>
 <context>
     <name>frmPTTTCPConnect</name>

@@ -49,7 +49,7 @@ QString settingsFilePath(const SettingsStore &store);
 // The same in the user's configuration folder, for a part that has no store at hand.
 QString defaultSettingsFilePath();
 
-// What the save takes from the window at unload, as the controls hold it.
+// What a save takes from the window, as the controls hold it.
 struct SettingsSnapshot
 {
     QString comPortText;

@@ -8,10 +8,12 @@
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +38,8 @@ GuardClient::~GuardClient()
     flushWaiting(LastWordsMs);
     stopWatching();
     clearPending();
+    if (m_keyedFlag)
+        ::munmap(m_keyedFlag, 1);
 }
 
 bool GuardClient::start(QString *error)
@@ -47,7 +51,26 @@ bool GuardClient::start(QString *error)
     m_writer = new QSocketNotifier(m_process.socket(), QSocketNotifier::Write, this);
     m_writer->setEnabled(false);
     connect(m_writer, &QSocketNotifier::activated, this, &GuardClient::flush);
+    shareKeyedFlag();
     return true;
+}
+
+void GuardClient::shareKeyedFlag()
+{
+    // Without one the words say it, which is as safe, only slower.
+    const int memory = ::memfd_create("gorvik-keyed", MFD_CLOEXEC);
+    if (memory < 0)
+        return;
+    void *page = MAP_FAILED;
+    if (::ftruncate(memory, 1) == 0)
+        page = ::mmap(nullptr, 1, PROT_READ | PROT_WRITE, MAP_SHARED, memory, 0);
+    if (page != MAP_FAILED) {
+        if (post(GuardProtocol::KeyedFlag, {}, memory))
+            m_keyedFlag = static_cast<char *>(page);
+        else
+            ::munmap(page, 1);
+    }
+    ::close(memory);
 }
 
 bool GuardClient::setTcpRecipe(int socketDescriptor, const QByteArray &receiveBytes)
@@ -106,7 +129,15 @@ bool GuardClient::dropAutomationRecipe()
 
 bool GuardClient::setKeyed(bool keyed)
 {
-    return post(keyed ? GuardProtocol::Keyed : GuardProtocol::NotKeyed, {});
+    if (!m_keyedFlag)
+        return post(keyed ? GuardProtocol::Keyed : GuardProtocol::NotKeyed, {});
+    if (!m_process.isRunning()) {
+        m_error = tr("The guard is not running.");
+        return false;
+    }
+    // Stored before whatever keys the rig is sent; the guard reads it after the program.
+    std::atomic_ref<char>(*m_keyedFlag).store(keyed ? 1 : 0, std::memory_order_release);
+    return true;
 }
 
 bool GuardClient::post(char kind, const QByteArray &payload, int descriptor)

@@ -61,7 +61,8 @@ public:
     bool dropAutomationRecipe();
 
     // true before the program sends anything that keys the rig; false once a receive has
-    // gone out successfully.
+    // gone out successfully. A store into a page the guard shares, read only when the
+    // program has gone: it wakes nobody.
     bool setKeyed(bool keyed);
 
     // Why the last call returned false.
@@ -86,6 +87,7 @@ private:
     };
 
     bool post(char kind, const QByteArray &payload, int descriptor = -1);
+    void shareKeyedFlag();
     Sent sendNow(const QByteArray &bytes, int descriptor);
     // Sends what waits, as far as the guard takes it now.
     void flush();
@@ -100,6 +102,8 @@ private:
     QSocketNotifier *m_reader = nullptr;
     QSocketNotifier *m_writer = nullptr;
     QList<Pending> m_pending;
+    // Shared with the guard; without it, the words say whether the rig is keyed.
+    char *m_keyedFlag = nullptr;
     // The socket the guard holds, known by its inode: a new connection may get the same
     // descriptor number.
     bool m_holdsTcp = false;

@@ -11,7 +11,7 @@
 // the version it speaks and the program refuses any other.
 namespace GuardProtocol {
 
-constexpr char Version = '1';
+constexpr char Version = '2';
 // The guard's end of the pair, where the program puts it before exec.
 constexpr int Descriptor = 3;
 // Enough for any command text; a datagram this size still fits the socket's buffer.
@@ -36,6 +36,10 @@ enum Kind : char
     DropAutomation = 'a',
     Keyed = 'K',
     NotKeyed = 'U',
+    // A shared page rides along (SCM_RIGHTS): its first byte, non-zero while the rig may be
+    // keyed, stands in for Keyed and NotKeyed from then on, so that a press costs the
+    // program one store and wakes nobody.
+    KeyedFlag = 'F',
 };
 
 // How the automation link unkeys.

@@ -7,6 +7,7 @@
 #include "TcpUnkey.h"
 
 #include <cstring>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +23,18 @@ constexpr int TcpCloseTimeoutMs = 500;
 UnkeyRecipes::~UnkeyRecipes()
 {
     dropTcp();
+    if (m_keyedFlag)
+        ::munmap(const_cast<char *>(m_keyedFlag), 1);
+}
+
+bool UnkeyRecipes::keyed() const
+{
+    if (m_keyedFlag) {
+        // The program's stores came before its death or its last call; this load follows.
+        __atomic_thread_fence(__ATOMIC_ACQUIRE);
+        return *m_keyedFlag != 0;
+    }
+    return m_keyed;
 }
 
 void UnkeyRecipes::apply(const char *message, std::size_t size, int descriptor)
@@ -57,6 +70,13 @@ void UnkeyRecipes::apply(const char *message, std::size_t size, int descriptor)
         break;
     case GuardProtocol::NotKeyed:
         m_keyed = false;
+        break;
+    case GuardProtocol::KeyedFlag:
+        if (descriptor >= 0 && !m_keyedFlag) {
+            void *page = ::mmap(nullptr, 1, PROT_READ, MAP_SHARED, descriptor, 0);
+            if (page != MAP_FAILED)
+                m_keyedFlag = static_cast<const volatile char *>(page);
+        }
         break;
     default:
         break;

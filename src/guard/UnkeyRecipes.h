@@ -22,7 +22,7 @@ public:
     // TCP recipe's socket or closed here.
     void apply(const char *message, std::size_t size, int descriptor);
 
-    bool keyed() const { return m_keyed; }
+    bool keyed() const;
 
     // Unkeys on every link held, TCP first (it is the quickest), and says what was done
     // and how it went: "unkeyed: <what>: <how>; <what>: <how>." A TCP connection that
@@ -38,4 +38,6 @@ private:
     bool m_hasAutomation = false;
     AutomationCall m_automation;
     bool m_keyed = false;
+    // The program's shared keyed flag, once it has sent one.
+    const volatile char *m_keyedFlag = nullptr;
 };

@@ -36,6 +36,7 @@ public:
     // The bus to connect to; empty (the default) is the session bus, read from the
     // environment at each connect.
     void setBusAddress(const QString &address) { m_busAddress = address; }
+    QString busAddress() const { return m_busAddress; }
 
     // Each returns a ticket; delivered() or failed() reports it, in the order asked.
     // Finds the service and its rig command object (at once when already found).
@@ -54,6 +55,8 @@ public:
     int pendingCount() const { return m_queue.size() + (m_inFlight ? 1 : 0); }
     // The service and its rig command object were found and are not known to be gone.
     bool isLinked() const { return !m_rigLink.isEmpty(); }
+    // The rig command object's path; empty while there is none.
+    QString rigLink() const { return m_rigLink; }
 
 signals:
     void delivered(quint64 ticket);

@@ -47,6 +47,21 @@ Keyer::Keyer(QObject *parent)
     });
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, &Keyer::retry);
+
+    // The guard holds a copy of each connected socket, and lets go of it before it closes.
+    connect(&m_tcp, &TcpLink::connectedChanged, &m_guard, [this](bool connected) {
+        if (connected)
+            m_guard.tcpConnected(int(m_tcp.socket().socketDescriptor()));
+    });
+    connect(&m_tcp, &TcpLink::closing, &m_guard, &UnkeyGuard::tcpClosing);
+    // Each look-up, before the call that made it goes out.
+    connect(&m_automation, &AsyncAutomationLink::linked, &m_guard,
+            [this] { m_guard.automationFound(m_automation.busAddress(), m_automation.rigLink()); });
+}
+
+void Keyer::setGuard(GuardClient *guard)
+{
+    m_guard.setClient(guard);
 }
 
 PttState Keyer::pttState() const
@@ -66,7 +81,7 @@ void Keyer::setPtt(bool keyed, Source source)
         m_receiveFailed = false;
     if (m_link == LinkMode::Tcp) {
         QString error;
-        if (sendCommand(keyed ? m_transmit : m_receive, error))
+        if (sendCommand(keyed, error))
             delivered(keyed, m_changes);
         else
             notDelivered(keyed, m_changes, source, error);
@@ -98,7 +113,7 @@ bool Keyer::transmitOnItsWay() const
                        [](const Call &call) { return call.keyed.value_or(false); });
 }
 
-bool Keyer::sendCommand(const QString &text, QString &error)
+bool Keyer::sendCommand(bool keyed, QString &error)
 {
     // Without a connection nobody hears the command: a failure, never a success.
     if (!m_tcp.isConnected() || m_reconnecting) {
@@ -109,7 +124,7 @@ bool Keyer::sendCommand(const QString &text, QString &error)
         return false;
     }
     QTcpSocket &socket = m_tcp.socket();
-    const QByteArray bytes = CommandEscapes::decode(text);
+    const QByteArray bytes = CommandEscapes::decode(keyed ? m_transmit : m_receive);
     const qint64 waiting = socket.bytesToWrite();
     if (waiting > 0 && waiting + bytes.size() > MostUnsentBytes) {
         error = tr("The rig server %1:%2 has stopped reading: %3 bytes are still waiting, so "
@@ -119,6 +134,8 @@ bool Keyer::sendCommand(const QString &text, QString &error)
                     .arg(waiting);
         return false;
     }
+    if (keyed)
+        m_guard.keying();
     if (socket.write(bytes) != bytes.size()) {
         error = socket.errorString();
         return false;
@@ -131,6 +148,8 @@ bool Keyer::sendCommand(const QString &text, QString &error)
 
 void Keyer::callAutomation(bool keyed, std::optional<Source> source)
 {
+    if (keyed)
+        m_guard.keying();
     const quint64 ticket =
         m_autoPtt
             ? m_automation.setRigPtt(keyed ? 1 : 0)
@@ -178,6 +197,10 @@ void Keyer::delivered(bool keyed, quint64 change)
     m_keyed = keyed;
     // Answered in order: whatever went out before has been carried out by now.
     m_mayBeKeyed = false;
+    // A transmit that failed may still have reached the rig: only a receive that went out,
+    // with no transmit after it on its way, tells the guard the rig is unkeyed.
+    if (!keyed && !transmitOnItsWay())
+        m_guard.unkeyed();
     if (m_link == LinkMode::Tcp)
         m_receiveUnconfirmed = !keyed && (wasKeyed || m_receiveUnconfirmed);
     if (!keyed)
@@ -252,6 +275,7 @@ void Keyer::setLink(LinkMode link)
         return;
     leaveLink();
     m_link = link;
+    m_guard.setLink(link);
     emit linkChanged(link);
 }
 
@@ -307,11 +331,13 @@ void Keyer::setCommands(const QString &receive, const QString &transmit)
 {
     m_receive = receive;
     m_transmit = transmit;
+    m_guard.setReceive(m_receive, m_autoPtt);
 }
 
 void Keyer::setAutoPtt(bool on)
 {
     m_autoPtt = on;
+    m_guard.setReceive(m_receive, m_autoPtt);
 }
 
 void Keyer::setServer(const QString &host, const QString &port)
@@ -390,7 +416,7 @@ void Keyer::receiveFirst()
     m_wanted = false;
     ++m_changes;
     QString error;
-    if (sendCommand(m_receive, error))
+    if (sendCommand(false, error))
         delivered(false, m_changes);
     else
         notDelivered(false, m_changes, std::nullopt, error);
@@ -404,6 +430,7 @@ void Keyer::tcpLost(const QString &reason, bool acknowledged)
     if (!acknowledged && m_receiveUnconfirmed && !m_keyed) {
         // The receive never reached the server: the rig was last told transmit.
         m_keyed = true;
+        m_guard.keying();
         m_wanted = false;
         m_receiveFailed = true;
     }
@@ -530,6 +557,7 @@ bool Keyer::releaseAtExit()
         qWarning("Gorvik: could not unkey the rig at exit: %s", qUtf8Printable(error));
         return false;
     }
+    m_guard.unkeyed();
     m_calls.clear();
     m_wanted = false;
     m_keyed = false;
@@ -541,7 +569,7 @@ bool Keyer::releaseAtExit()
 
 bool Keyer::unkeyTcpNow(QDeadlineTimer deadline, QString &error)
 {
-    if (!sendCommand(m_receive, error))
+    if (!sendCommand(false, error))
         return false;
     QTcpSocket &socket = m_tcp.socket();
     while (socket.bytesToWrite() > 0) {

@@ -7,6 +7,7 @@
 #include "ReconnectBackoff.h"
 #include "TcpConnector.h"
 #include "TcpLink.h"
+#include "UnkeyGuard.h"
 #include "core/LinkMode.h"
 #include "core/PttState.h"
 
@@ -17,6 +18,8 @@
 #include <QTimer>
 
 #include <optional>
+
+class GuardClient;
 
 // Keys the rig. It owns the PTT state, the link and its command texts, the TCP connection
 // and the automation link; the window hands it what the operator edits and mirrors what it
@@ -68,6 +71,10 @@ public:
     // For tests: the socket and the connector's answers, and the automation link.
     TcpLink &tcpLink() { return m_tcp; }
     AsyncAutomationLink &automationLink() { return m_automation; }
+
+    // The guard that unkeys the rig should the program die while keyed; none by default.
+    // It stays the caller's and must outlive the keyer or be cleared first.
+    void setGuard(GuardClient *guard);
 
 public slots:
     // Keys (true) or unkeys the rig on the chosen link. The state follows once the rig was
@@ -127,7 +134,7 @@ private:
         quint64 change = 0;
     };
 
-    bool sendCommand(const QString &text, QString &error);
+    bool sendCommand(bool keyed, QString &error);
     bool unkeyTcpNow(QDeadlineTimer deadline, QString &error);
     void callAutomation(bool keyed, std::optional<Source> source);
     void automationAnswered(quint64 ticket, bool ok, const QString &error, bool unanswered);
@@ -205,4 +212,7 @@ private:
     // What was last reported.
     bool m_shownKeyed = false;
     PttState m_shownState = PttState::Receive;
+
+    // Last, so that it lets go of the socket before the socket closes.
+    UnkeyGuard m_guard;
 };

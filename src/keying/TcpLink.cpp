@@ -36,6 +36,7 @@ TcpLink::TcpLink(QObject *parent) : QObject(parent)
         setConnected(true);
     });
     connect(&m_socket, &QTcpSocket::disconnected, this, [this] {
+        emit closing();
         if (!m_connected)
             return;
         const bool acknowledged = !m_unacknowledged;
@@ -62,6 +63,7 @@ void TcpLink::abort()
     const bool wasConnected = m_connected;
     m_connected = false;
     stopWatching();
+    emit closing();
     m_socket.abort();
     if (wasConnected)
         emit connectedChanged(false);

@@ -41,6 +41,9 @@ signals:
     // The connection ended without the program closing it; acknowledged tells whether
     // everything written had reached the far end by then.
     void lost(const QString &reason, bool acknowledged);
+    // The socket is about to close (abort()), or the server has closed it: whoever holds a
+    // copy of it lets go now, so that the server sees the close.
+    void closing();
 
 private:
     void setConnected(bool connected);

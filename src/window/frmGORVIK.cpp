@@ -17,6 +17,7 @@
 #include "footswitch/PortNames.h"
 #include "footswitch/SerialPortLine.h"
 #include "frmPTTTCPConnect.h"
+#include "guard/GuardClient.h"
 #include "help/Help.h"
 #include "keying/Keyer.h"
 #include "placement/OnTop.h"
@@ -24,12 +25,20 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 
 #include <limits>
 
 using namespace Conversions;
+using namespace std::chrono_literals;
+
+namespace {
+// Long enough that typing a text saves it once, short enough that an end right after
+// loses nothing.
+constexpr auto SavePause = 1s;
+} // namespace
 
 // The icons live in a static library, whose resources are not registered on their own.
 static void initResources()
@@ -91,6 +100,16 @@ frmGORVIK::frmGORVIK(QWidget *parent)
                 [this] { m_keyer->setCommands(m_txtMacro[0]->text(), m_txtMacro[1]->text()); });
     }
     connectSubsystems();
+
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(SavePause);
+    connect(&m_saveTimer, &QTimer::timeout, this, &frmGORVIK::saveSettings);
+    for (QLineEdit *box :
+         {m_ui->txtComPort, m_ui->txtPort, m_ui->txtIP, m_ui->txtMacro_0, m_ui->txtMacro_1})
+        connect(box, &QLineEdit::textChanged, this, &frmGORVIK::settingsChanged);
+    for (QAbstractButton *button :
+         std::initializer_list<QAbstractButton *>{m_ui->chkAuto, m_ui->chkAUTOPTT, m_ui->chkOnTop})
+        connect(button, &QAbstractButton::toggled, this, &frmGORVIK::settingsChanged);
 }
 
 frmGORVIK::~frmGORVIK()
@@ -139,6 +158,30 @@ void frmGORVIK::connectSubsystems()
             [this, footswitch](const QString &text) { showNotice(footswitch, text); });
     connect(footswitch, &Footswitch::recovered, this,
             [this, footswitch] { clearNotice(footswitch); });
+}
+
+void frmGORVIK::setGuard(GuardClient *guard, const QString &startError)
+{
+    m_keyer->setGuard(guard);
+    if (!guard) {
+        reportGuardMissing(tr("%1\n\nGorvik runs without it: should Gorvik itself end "
+                              "abruptly while the rig is keyed, nothing will unkey the rig.")
+                               .arg(startError));
+        return;
+    }
+    connect(guard, &GuardClient::lost, this, &frmGORVIK::reportGuardMissing);
+}
+
+void frmGORVIK::reportGuardMissing(const QString &text)
+{
+    if (m_guardReported)
+        return;
+    m_guardReported = true;
+    qWarning("Gorvik: %s", qUtf8Printable(text));
+    // A notice, shown after the start: it stays, since the guard does not come back, and
+    // stops neither the keyboard nor the footswitch.
+    QMetaObject::invokeMethod(
+        this, [this, text] { showNotice(this, text); }, Qt::QueuedConnection);
 }
 
 void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
@@ -235,6 +278,12 @@ void frmGORVIK::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void frmGORVIK::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    settingsChanged();
+}
+
 void frmGORVIK::Form_Unload()
 {
     if (m_unloaded)
@@ -253,9 +302,17 @@ void frmGORVIK::Form_Unload()
         delete m_connectDialog;
     }
 
+    m_saveTimer.stop();
     // A second instance holds none of the stored values: saving would wipe them.
     if (m_loaded)
         saveSettings();
+}
+
+void frmGORVIK::settingsChanged()
+{
+    // The load's own filling in is what the file holds already.
+    if (m_loaded && !m_loading && !m_unloaded)
+        m_saveTimer.start();
 }
 
 void frmGORVIK::saveSettings()
@@ -273,6 +330,7 @@ void frmGORVIK::saveSettings()
     snapshot.windowTop = Twips::fromPixels(pos().y(), dotsPerInch(Qt::Vertical));
     snapshot.windowLeft = Twips::fromPixels(pos().x(), dotsPerInch(Qt::Horizontal));
     snapshot.footswitch = m_footswitchSettings;
+    // Only what differs from the file's text goes out, so saving often costs nothing.
     writeStoredSettings(m_store, snapshot);
 
     QString error;
@@ -359,6 +417,7 @@ void frmGORVIK::showPtt(PttState state)
 void frmGORVIK::showLink(LinkMode link)
 {
     m_link = link;
+    settingsChanged();
     {
         const QSignalBlocker ole(m_optTRX[0]);
         const QSignalBlocker tcp(m_optTRX[1]);

@@ -13,6 +13,7 @@
 #include "footswitch/PortDirectory.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <QMap>
@@ -21,6 +22,7 @@
 #include <memory>
 
 class Footswitch;
+class GuardClient;
 class Keyer;
 class MessageBoxes;
 class OptionGroup;
@@ -51,6 +53,11 @@ public:
     // The enables, the port indicator and the status line, from what the window mirrors.
     void refreshStatus();
 
+    // The guard that unkeys the rig should the program die while keyed, handed to the
+    // keyer; none when it could not start, and startError says why. The operator hears
+    // once, after the start, that it is missing or has gone.
+    void setGuard(GuardClient *guard, const QString &startError = QString());
+
     Ui::frmGORVIK &form() { return *m_ui; }
     // Two-element control arrays, indexed as on the form.
     const std::array<QLineEdit *, 2> &txtMacro() const { return m_txtMacro; }
@@ -62,6 +69,8 @@ public:
     // The port number as the status line shows it at its next refresh.
     qint16 comPortNumber() const { return m_comPortNum; }
 
+    // For tests: the pause between an edit and its save.
+    QTimer &saveTimer() { return m_saveTimer; }
     // For tests: where the boxes go.
     void setMessageBoxes(MessageBoxes *boxes);
     // For tests: the serial ports that exist, in place of the system's.
@@ -70,6 +79,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
@@ -93,6 +103,9 @@ private:
     // it, and Space would toggle it.
     void focusFirstControl();
     void saveSettings();
+    // An operator's change: saved once the edits pause, so an abrupt end loses nothing.
+    void settingsChanged();
+    void reportGuardMissing(const QString &text);
     double dotsPerInch(Qt::Orientation orientation) const;
 
     // What the subsystems report, shown without setting off a handler.
@@ -112,6 +125,7 @@ private:
     std::array<QRadioButton *, 2> m_optTRX{};
 
     SettingsStore m_store;
+    QTimer m_saveTimer;
     InstanceLock m_instanceLock;
     RunningInstance m_runningInstance;
     BusyPointer m_pointer;
@@ -142,4 +156,6 @@ private:
     // The load got past the instance test: the controls hold the stored settings.
     bool m_loaded = false;
     bool m_unloaded = false;
+    // The operator has heard that the guard is missing or gone.
+    bool m_guardReported = false;
 };

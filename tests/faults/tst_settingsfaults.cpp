@@ -270,8 +270,8 @@ void tst_SettingsFaults::unwritableFolderAtExit()
              program.errorOutput().constData());
 }
 
-// A program killed outright saves nothing, so the file of the last clean exit stands
-// untouched; the next start is not mistaken for a second instance and saves again.
+// A program killed outright before any change saves nothing, so the file of the last clean
+// exit stands untouched; the next start is not mistaken for a second instance and saves again.
 void tst_SettingsFaults::killedProgramLeavesTheLastSavedFile()
 {
     TestEnvironment env;
@@ -307,6 +307,7 @@ void tst_SettingsFaults::killedProgramLeavesTheLastSavedFile()
     Program next(env);
     START_PROGRAM(next);
     END_PROGRAM_WITH(next, SIGTERM);
+    QVERIFY2(!next.errorOutput().contains("already running"), next.errorOutput().constData());
     QVERIFY(inodeOf(path) != editedInode);
     QCOMPARE(storedValue(env, QStringLiteral("ONTOP")), "0");
     QCOMPARE(storedValue(env, QStringLiteral("COMPORT")), "4");

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "ChildProcesses.h"
 #include "GuardHarness.h"
 #include "PrivateBus.h"
 #include "RigctldProcess.h"
 #include "RigsimProcess.h"
 #include "guard/GuardClient.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -35,41 +35,10 @@ constexpr int QuietMs = 300;
 
 const QString Guard = QStringLiteral(GORVIK_GUARD_PATH);
 
-// True once the process is gone: collected here (this test adopts the orphans of its
-// children, the guard among them once its program has died), or by its own parent.
-bool waitGone(pid_t pid, int timeoutMs, int *status)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    *status = -1;
-    for (;;) {
-        const pid_t result = ::waitpid(pid, status, WNOHANG);
-        if (result == pid)
-            return true;
-        if (result < 0 && errno == ECHILD && ::kill(pid, 0) != 0 && errno == ESRCH)
-            return true;
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(1);
-    }
-}
-
 bool startGuard(GuardClient &guard, QString *error)
 {
     guard.setProgram(Guard);
     return guard.start(error);
-}
-
-QStringList guardLines(const QString &path)
-{
-    QFile file(path);
-    QStringList lines;
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("gorvik-guard:"))
-            lines << QString::fromUtf8(line);
-    }
-    return lines;
 }
 
 // The rig's side of a row, started for it: rigctld, or rigsim on TCP or on a private bus.
@@ -272,7 +241,8 @@ void tst_Guard::unkeysWhenTheProgramDies()
     }
 
     int status = 0;
-    QVERIFY2(waitGone(program.guardPid(), WaitMs, &status), "the guard outlived its program");
+    QVERIFY2(ChildProcesses::waitGone(program.guardPid(), WaitMs, &status),
+             "the guard outlived its program");
     // -1: collected by the harness itself, which waits for it on a normal exit.
     QVERIFY2(status == -1 || (WIFEXITED(status) && WEXITSTATUS(status) == 0),
              qPrintable(QStringLiteral("guard status %1").arg(status)));
@@ -283,7 +253,8 @@ void tst_Guard::unkeysWhenTheProgramDies()
         QCOMPARE(rig.ptt(), QByteArray("0"));
 
     // One line when it unkeyed, none otherwise.
-    QCOMPARE(guardLines(errorFile), keyed ? QStringList{rig.guardSays()} : QStringList());
+    QCOMPARE(GuardHarness::guardLines(errorFile),
+             keyed ? QStringList{rig.guardSays()} : QStringList());
 }
 
 void tst_Guard::signalToTheGuard_data()

@@ -3,11 +3,17 @@
 
 #include "ChildProcesses.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace ChildProcesses {
@@ -32,6 +38,39 @@ void end(QProcess &process)
         process.kill();
         process.waitForFinished(10000);
     }
+}
+
+bool waitGone(qint64 pid, int timeoutMs, int *status)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    *status = -1;
+    for (;;) {
+        const pid_t result = ::waitpid(pid_t(pid), status, WNOHANG);
+        if (result == pid)
+            return true;
+        if (result < 0 && errno == ECHILD && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+}
+
+qint64 childNamed(qint64 parent, const QByteArray &name)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(parent));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &child : children.readAll().simplified().split(' ')) {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(child)));
+            if (!child.isEmpty() && comm.open(QIODevice::ReadOnly) &&
+                comm.readAll().trimmed() == name)
+                return child.toLongLong();
+        }
+    }
+    return -1;
 }
 
 void addPreload(QProcessEnvironment &environment, const QString &library)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QtGlobal>
+
 class QProcess;
 class QProcessEnvironment;
 class QString;
@@ -15,6 +17,15 @@ void endWithParent(QProcess &process);
 
 // Asks the process to end, and kills it when it does not.
 void end(QProcess &process);
+
+// True once the process is gone: collected here (a test that is its subreaper adopts the
+// orphans of its children), or by its own parent. status is its wait status when collected
+// here, else -1.
+bool waitGone(qint64 pid, int timeoutMs, int *status);
+
+// The first child of the process with this name as the kernel knows it (/proc's comm),
+// -1 when it has none.
+qint64 childNamed(qint64 parent, const QByteArray &name);
 
 // Adds a preload library to the environment, after any already there so that a
 // sanitizer's runtime stays first.

@@ -5,6 +5,7 @@
 #include "ChildProcesses.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <csignal>
 #include <ctime>
@@ -29,6 +30,19 @@ qint64 GuardHarness::monotonicNs()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+QStringList GuardHarness::guardLines(const QString &errorFile)
+{
+    QFile file(errorFile);
+    QStringList lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("gorvik-guard:"))
+            lines << QString::fromUtf8(line);
+    }
+    return lines;
 }
 
 bool GuardHarness::start(const QStringList &link, const QString &errorFile, QString *error)

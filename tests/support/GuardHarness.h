@@ -36,6 +36,8 @@ public:
     bool endedAs(const QString &how) const;
 
     static qint64 monotonicNs();
+    // The lines the guard wrote ("gorvik-guard: ...") into a file that took its stderr.
+    static QStringList guardLines(const QString &errorFile);
 
 private:
     // The rest of the first line that starts with prefix; the line is kept in m_lastLine.

@@ -64,6 +64,8 @@ bool ProgramProcess::start(QString *error)
     m_process.setArguments({});
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardOutputFile(QProcess::nullDevice());
+    if (!m_errorFile.isEmpty())
+        m_process.setStandardErrorFile(m_errorFile, QIODevice::Append);
 
     const pid_t parent = ::getpid();
     const std::function<void()> setup = m_childSetup;
@@ -108,7 +110,7 @@ bool ProgramProcess::waitForExit(int timeoutMs)
     if (m_process.state() == QProcess::NotRunning)
         return true;
     const bool ended = m_process.waitForFinished(timeoutMs);
-    m_errors += m_process.readAllStandardError();
+    collectErrors();
     return ended;
 }
 
@@ -118,7 +120,7 @@ void ProgramProcess::kill()
         return;
     m_process.kill();
     m_process.waitForFinished(5000);
-    m_errors += m_process.readAllStandardError();
+    collectErrors();
 }
 
 bool ProgramProcess::isRunning() const
@@ -133,6 +135,12 @@ qint64 ProgramProcess::pid() const
 
 QByteArray ProgramProcess::errorOutput()
 {
-    m_errors += m_process.readAllStandardError();
+    collectErrors();
     return m_errors;
+}
+
+void ProgramProcess::collectErrors()
+{
+    if (m_errorFile.isEmpty())
+        m_errors += m_process.readAllStandardError();
 }

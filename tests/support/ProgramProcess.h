@@ -33,6 +33,9 @@ public:
     {
         m_extraEnvironment.insert(name, value);
     }
+    // The program's standard error goes to this file rather than to errorOutput(): what its
+    // children write there after it has gone is kept too.
+    void setErrorFile(const QString &path) { m_errorFile = path; }
     // Runs in the child just before the program replaces it, e.g. to give up privileges.
     void setChildSetup(const std::function<void()> &setup) { m_childSetup = setup; }
     // Changes the program's environment last, e.g. to preload a virtual footswitch.
@@ -58,11 +61,14 @@ public:
     QByteArray errorOutput();
 
 private:
+    void collectErrors();
+
     QString m_program;
     QString m_configFolder;
     QString m_runtimeFolder;
     QString m_busAddress;
     QString m_platform = QStringLiteral("offscreen");
+    QString m_errorFile;
     QProcessEnvironment m_extraEnvironment;
     std::function<void()> m_childSetup;
     std::function<void(QProcessEnvironment &)> m_environmentSetup;

@@ -52,6 +52,12 @@ void VirtualDisplay::stop()
     ChildProcesses::end(m_server);
 }
 
+void VirtualDisplay::killServer()
+{
+    m_server.kill();
+    m_server.waitForFinished(10000);
+}
+
 bool VirtualDisplay::startServer(QString *error)
 {
     // -displayfd: the server takes a free display number and writes it on its output once

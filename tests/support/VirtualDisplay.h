@@ -20,6 +20,8 @@ public:
 
     bool start(QString *error);
     void stop();
+    // The X server dies at once (SIGKILL), as in a crash: its clients lose their connection.
+    void killServer();
 
     // ":N", for DISPLAY.
     QString name() const { return m_name; }
