@@ -435,7 +435,7 @@ void tst_LinkFaults::halfOpen()
     QTRY_VERIFY_WITH_TIMEOUT(!RigView::of(rig.commands()).tcpKeyed, WaitMs);
     QTest::qWait(500);
     const QStringList after = rig.commands().mid(before).filter(QStringLiteral("tcp \""));
-    QCOMPARE(after, QStringList(TcpUnkeyed));
+    QVERIFY2(after == QStringList(TcpUnkeyed), qPrintable(after.join(u'\n')));
     toldOnce(*s, QStringLiteral("may still be transmitting"));
     QTRY_VERIFY(s->boxes.notice.isEmpty());
 }
