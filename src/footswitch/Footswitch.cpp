@@ -36,6 +36,25 @@ bool Footswitch::isPortOpen() const
 void Footswitch::setSettings(const FootswitchSettingTexts &texts)
 {
     m_texts = texts;
+    FootswitchSettings settings;
+    QString ignored;
+    if (m_phase == Phase::Open && parseFootswitchSettings(texts, settings, ignored))
+        m_settings = settings;
+}
+
+void Footswitch::pauseKeying(bool paused)
+{
+    if (paused == m_keyingPaused)
+        return;
+    m_keyingPaused = paused;
+    // Reported afresh either way: the setup's light starts from the switch as it is.
+    m_pressed.reset();
+    m_heldSince.reset();
+    m_timedOut = false;
+    if (paused) {
+        setOverride(false);
+        releaseRig();
+    }
 }
 
 void Footswitch::setPortText(const QString &text)
@@ -62,7 +81,7 @@ void Footswitch::open()
     // AUTO stays, so the start after the file is put right opens as it always did.
     QString error;
     if (!parseFootswitchSettings(m_texts, m_settings, error)) {
-        emit failure(error);
+        emit failure(error, true);
         finish(Phase::Closed);
         return;
     }
@@ -156,7 +175,7 @@ void Footswitch::choosePort(int index)
 void Footswitch::failToOpen(const QString &error)
 {
     if (!error.isEmpty())
-        emit failure(error);
+        emit failure(error, true);
     releaseRig();
     m_keyer.closeLink();
     emit autoOpenDropped();
@@ -223,7 +242,8 @@ void Footswitch::portHungUp()
     emit failure(tr("COM%1: %2 went away (unplugged?) \u2014 the footswitch is off. Press OPEN "
                     "when it is back.")
                      .arg(m_openedPort)
-                     .arg(m_line.device()));
+                     .arg(m_line.device()),
+                 true);
 }
 
 void Footswitch::releaseRig()
@@ -235,6 +255,8 @@ void Footswitch::releaseRig()
 
 void Footswitch::pressPttButton()
 {
+    if (m_keyingPaused)
+        return;
     // Without a connection the button has nothing to key.
     if (m_keyer.link() == LinkMode::Tcp && !m_keyer.isConnected())
         return;
@@ -260,6 +282,8 @@ void Footswitch::pollOnce()
         m_pressed = pressed;
         emit pressedChanged(pressed);
     }
+    if (m_keyingPaused)
+        return;
     if (m_timedOut) {
         // An unkey that failed at the time-out goes out again at each tick.
         if (pressed) {

@@ -43,10 +43,12 @@ public:
     // The PTT button made the last change: the switch waits until it agrees.
     bool isOverridden() const { return m_override; }
     QTimer &pollTimer() { return m_poll; }
+    bool isKeyingPaused() const { return m_keyingPaused; }
 
 public slots:
     // The wiring and the time-out as stored; OPEN checks them and refuses to open on a
-    // value it does not know.
+    // value it does not know. While open, a time-out it knows counts from now on; the open
+    // port's wiring is its line's to change.
     void setSettings(const FootswitchSettingTexts &texts);
     // The port number as typed; OPEN reads it.
     void setPortText(const QString &text);
@@ -60,6 +62,10 @@ public slots:
     void pollOnce();
     // The program ends: the port closes, whatever runs, without a box.
     void closeAtExit();
+    // While the setup tests the switch: the poll goes on reading it and reports
+    // pressedChanged(), but keys nothing; a rig it keyed is told receive first. Once
+    // resumed, the switch's position counts again from the next poll.
+    void pauseKeying(bool paused);
 
 signals:
     void openChanged(bool open);
@@ -70,7 +76,9 @@ signals:
     void autoOpenDropped();
     // The port number names no device, but these exist: choosePort() answers.
     void portChoiceOffered(const QString &text, const QStringList &ports);
-    void failure(const QString &text);
+    // concernsSetup: the port, its wiring or the settings file are at fault, which the
+    // setup can put right.
+    void failure(const QString &text, bool concernsSetup = false);
 
 private:
     enum class Phase
@@ -118,4 +126,5 @@ private:
     std::optional<std::chrono::milliseconds> m_heldSince;
     // The time-out unkeyed the rig: the pressed switch counts for nothing until released.
     bool m_timedOut = false;
+    bool m_keyingPaused = false;
 };
