@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 namespace {
 
@@ -71,5 +72,7 @@ int main(int argc, char *argv[])
     window.show();
     // A stored ONTOP has shown the window during the load, without the focus.
     window.activateWindow();
+    if (commandLine.openSetup)
+        QTimer::singleShot(0, &window, &frmGORVIK::openSetup);
     return app.exec();
 }
