@@ -46,7 +46,8 @@ SetupDialog::SetupDialog(SettingsStore &store, Footswitch &footswitch, SerialPor
     const qint16 currentNumber = number.value_or(1);
     m_ports = PortChoices::choices(ports.existingPorts(), PortList::mappedPorts(store),
                                    currentNumber, PortNames::deviceFor(store, currentNumber));
-    m_initialPort = number ? PortChoices::indexOf(m_ports, currentNumber) : -1;
+    // A stored text that is no port number stays unless another port is chosen.
+    m_initialPort = std::max(number ? PortChoices::indexOf(m_ports, currentNumber) : 0, 0);
 
     QFont big = m_ui->switchLight->font();
     big.setPointSizeF(big.pointSizeF() * 2);
@@ -85,7 +86,7 @@ void SetupDialog::fillFootswitchPage()
 {
     for (const PortChoiceItem &port : std::as_const(m_ports))
         m_ui->portChoice->addItem(port.label);
-    m_ui->portChoice->setCurrentIndex(std::max(m_initialPort, 0));
+    m_ui->portChoice->setCurrentIndex(m_initialPort);
 
     for (const InputLine line : {InputLine::Dsr, InputLine::Cts, InputLine::Dcd, InputLine::Ri})
         m_ui->inputLine->addItem(WiringDetector::lineName(line), int(line));

@@ -78,7 +78,8 @@ private:
     Footswitch &m_footswitch;
     SettingsSnapshot m_snapshot;
     QList<PortChoiceItem> m_ports;
-    int m_initialPort = -1;
+    // The port shown at the start: COMPORT is written only when another is chosen.
+    int m_initialPort = 0;
     SwitchProbe m_probe;
     RigTest m_rigTest;
     std::unique_ptr<WiringSampler> m_sampler;
