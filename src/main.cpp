@@ -14,12 +14,12 @@
 
 namespace {
 
-// Another copy runs: it shows its window, and this start ends without one of its own,
-// having written nothing and sent nothing.
-int showRunningCopy(const bool &terminated)
+// Another copy runs: it shows its window (with its setup for --setup), and this start ends
+// without one of its own, having written nothing and sent nothing.
+int showRunningCopy(const bool &terminated, bool withSetup)
 {
     QString error;
-    if (RunningInstance::askToShow(error))
+    if (RunningInstance::askToShow(error, withSetup))
         return 0;
     const QString text = QStringLiteral("Gorvik is already running but does not answer (%1). "
                                         "Close that copy, or end it if it hangs, then start "
@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
     if (terminated)
         return 0;
     if (!window.isLoaded())
-        return showRunningCopy(terminated);
+        return showRunningCopy(terminated, commandLine.openSetup);
     window.show();
     // A stored ONTOP has shown the window during the load, without the focus.
     window.activateWindow();

@@ -205,6 +205,7 @@ void frmGORVIK::Form_Load()
     m_loaded = true;
     // At once, so that a start during a long load still finds this copy.
     QString listenError;
+    m_runningInstance.setSetupHandler([this] { openSetup(); });
     if (!m_runningInstance.listen(*this, listenError))
         qWarning("Gorvik: a later start cannot reach this one: %s", qUtf8Printable(listenError));
     m_loading = true;
