@@ -60,6 +60,10 @@ SetupDialog::SetupDialog(SettingsStore &store, Footswitch &footswitch, SerialPor
 
     fillFootswitchPage();
     fillRigPage();
+    m_ui->detectButton->setToolTip(tr("Raises DTR and lowers RTS, then the other way round, and "
+                                      "reads DSR, CTS, DCD and RI each way."));
+    // Wrapped texts get no height of their own inside the pages: room for a few lines each.
+    resize(sizeHint().expandedTo(QSize(560, 600)));
 
     connect(&m_probe, &SwitchProbe::pressedChanged, this, [this](bool pressed) {
         if (!m_sampler || !m_sampler->isRunning())
@@ -235,10 +239,9 @@ void SetupDialog::readingFailed(const QString &error)
 
 void SetupDialog::showDetectStep()
 {
-    m_ui->detectStep->setText(
-        m_held ? tr("Step 2 of 2: release the switch, then press Detect again.")
-               : tr("Step 1 of 2: hold the switch down, then press Detect. The program drives "
-                    "DTR and RTS in turn and reads DSR, CTS, DCD and RI each way."));
+    m_ui->detectStep->setText(m_held
+                                  ? tr("Step 2 of 2: release the switch, then press Detect again.")
+                                  : tr("Step 1 of 2: hold the switch down, then press Detect."));
 }
 
 void SetupDialog::fillRigPage()
