@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "FixedPortDirectory.h"
 #include "ReadmeWiringTable.h"
 #include "RecordingMessageBoxes.h"
 #include "RigsimProcess.h"
@@ -33,15 +34,6 @@ using namespace std::chrono_literals;
 
 const QString TcpKeyed = QStringLiteral("tcp \"TX;\"");
 const QString TcpUnkeyed = QStringLiteral("tcp \"RX;\"");
-
-// The serial ports that exist for the test: its own pseudo-terminal alone.
-class TestPorts : public PortDirectory
-{
-public:
-    QList<ListedPort> existingPorts() override { return listed; }
-    bool mapPort(qint16, const QString &, QString &) override { return false; }
-    QList<ListedPort> listed;
-};
 
 QByteArray tcpSetup(quint16 port)
 {
@@ -101,7 +93,8 @@ public:
     bool portOpen() { return window->footswitch().isPortOpen(); }
     bool keyed() { return window->keyer().isKeyed(); }
 
-    TestPorts ports;
+    // The switch's port is the only one there is.
+    FixedPortDirectory ports;
     VirtualFootswitch footswitch;
 };
 
