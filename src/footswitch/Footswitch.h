@@ -62,9 +62,10 @@ public slots:
     void pollOnce();
     // The program ends: the port closes, whatever runs, without a box.
     void closeAtExit();
-    // While the setup tests the switch: the poll goes on reading it and reports
-    // pressedChanged(), but keys nothing; a rig it keyed is told receive first. Once
-    // resumed, the switch's position counts again from the next poll.
+    // While the setup is open: the poll goes on reading the switch and reports
+    // pressedChanged(), but nothing keys; a rig keyed by the switch or the PTT button is
+    // told receive first. Once resumed, the switch's position counts again from the next
+    // poll.
     void pauseKeying(bool paused);
 
 signals:

@@ -81,10 +81,20 @@ SetupDialog::SetupDialog(SettingsStore &store, Footswitch &footswitch, SerialPor
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, &SetupDialog::accept);
     connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &SetupDialog::reject);
 
+    // Nothing keys the rig while the setup is open: not the switch, not a PTT left on.
+    m_footswitch.pauseKeying(true);
     watchChosenPort();
 }
 
-SetupDialog::~SetupDialog() = default;
+SetupDialog::~SetupDialog()
+{
+    // Gone without an answer (its window ended first): as if cancelled.
+    if (!m_finished) {
+        m_finished = true;
+        m_probe.stop();
+        m_footswitch.pauseKeying(false);
+    }
+}
 
 void SetupDialog::fillFootswitchPage()
 {
@@ -412,6 +422,7 @@ void SetupDialog::done(int result)
         m_sampler.reset();
         // Accepted, the footswitch's own port keeps the wiring it now reads with.
         m_probe.stop(result == QDialog::Accepted);
+        m_footswitch.pauseKeying(false);
     }
     QDialog::done(result);
 }

@@ -27,18 +27,21 @@ bool SwitchProbe::watch(qint16 number, const QString &device, const LineWiring &
 {
     stop();
     m_wiring = wiring;
+    m_reported = false;
     if (m_footswitch.isPortOpen() && PortChoices::sameDevice(device, m_keyingLine.device())) {
         m_shared = true;
         m_keyingWiring = m_keyingLine.wiring();
-        connect(&m_footswitch, &Footswitch::pressedChanged, this, &SwitchProbe::pressedChanged);
+        // The footswitch reports what its poll and the line's edges find; the wiring the
+        // setup tries changes what that is, so each report is read again here.
+        connect(&m_footswitch, &Footswitch::pressedChanged, this, &SwitchProbe::readKeyingLine);
+        connect(&m_footswitch.pollTimer(), &QTimer::timeout, this, &SwitchProbe::readKeyingLine);
         connect(&m_footswitch, &Footswitch::portOpenChanged, this, [this](bool open) {
             if (!open)
                 emit failed(tr("The footswitch's port closed."));
         });
-        m_footswitch.pauseKeying(true);
         if (!m_keyingLine.setWiring(wiring, error))
             return false;
-        m_footswitch.pollOnce();
+        readKeyingLine();
         return true;
     }
 
@@ -53,7 +56,6 @@ bool SwitchProbe::watch(qint16 number, const QString &device, const LineWiring &
         m_ownLine.reset();
         return false;
     }
-    m_reported = false;
     m_poll.start();
     readOwnLine();
     return true;
@@ -65,14 +67,13 @@ bool SwitchProbe::setWiring(const LineWiring &wiring, QString &error)
     if (m_shared) {
         if (!m_keyingLine.setWiring(wiring, error))
             return false;
-        m_footswitch.pollOnce();
+        readKeyingLine();
         return true;
     }
     if (!m_ownLine)
         return true;
     if (!m_ownLine->setWiring(wiring, error))
         return false;
-    m_reported = false;
     readOwnLine();
     return true;
 }
@@ -82,10 +83,10 @@ void SwitchProbe::stop(bool keepWiring)
     if (m_shared) {
         m_shared = false;
         disconnect(&m_footswitch, nullptr, this, nullptr);
+        disconnect(&m_footswitch.pollTimer(), nullptr, this, nullptr);
         QString ignored;
         if (!keepWiring && m_keyingLine.isOpen())
             m_keyingLine.setWiring(m_keyingWiring, ignored);
-        m_footswitch.pauseKeying(false);
     }
     closeOwnLine();
 }
@@ -102,14 +103,24 @@ ModemLines *SwitchProbe::lines()
     return m_ownLine ? m_ownLine.get() : nullptr;
 }
 
+void SwitchProbe::readKeyingLine()
+{
+    bool pressed = false;
+    QString ignored;
+    if (m_shared && m_keyingLine.readPressed(pressed, ignored))
+        report(pressed);
+}
+
 void SwitchProbe::readOwnLine()
 {
-    if (!m_ownLine || !m_ownLine->isOpen())
-        return;
     bool pressed = false;
-    QString error;
-    if (!m_ownLine->readPressed(pressed, error))
-        return;
+    QString ignored;
+    if (m_ownLine && m_ownLine->isOpen() && m_ownLine->readPressed(pressed, ignored))
+        report(pressed);
+}
+
+void SwitchProbe::report(bool pressed)
+{
     if (m_reported && pressed == m_pressed)
         return;
     m_reported = true;

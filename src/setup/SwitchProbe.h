@@ -15,8 +15,8 @@ class Footswitch;
 class ModemLines;
 class SerialPortLine;
 
-// The switch as the setup reads it, never keying: on the port the footswitch holds open,
-// through the footswitch itself with its keying paused; on any other port, through a line
+// The switch as the setup reads it: on the port the footswitch holds open, through the
+// footswitch and its line (whose keying the setup pauses); on any other port, through a line
 // of its own, opened for as long as the setup looks at it.
 class SwitchProbe : public QObject
 {
@@ -33,7 +33,7 @@ public:
     // Reads the same port with another wiring.
     bool setWiring(const LineWiring &wiring, QString &error);
     // Lets go of the port. The footswitch's own port gets back the wiring it had, unless
-    // keep is set, and keys again.
+    // keepWiring is set.
     void stop(bool keepWiring = false);
 
     bool isWatching() const;
@@ -49,7 +49,10 @@ signals:
     void failed(const QString &error);
 
 private:
+    void readKeyingLine();
     void readOwnLine();
+    // Only changes go out, whichever read found them.
+    void report(bool pressed);
     void closeOwnLine();
 
     Footswitch &m_footswitch;

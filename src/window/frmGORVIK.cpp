@@ -102,7 +102,8 @@ frmGORVIK::frmGORVIK(QWidget *parent)
 
 frmGORVIK::~frmGORVIK()
 {
-    // The footswitch keys through the keyer: it goes first.
+    // The setup reads through the footswitch, which keys through the keyer: in that order.
+    delete m_setupDialog;
     m_footswitch.reset();
     m_serial.reset();
 }

@@ -134,6 +134,8 @@ private slots:
     void detectionSaysWhatItSaw();
     void openPortIsReadThroughTheFootswitch_data();
     void openPortIsReadThroughTheFootswitch();
+    void windowEndsUnderTheSetup_data();
+    void windowEndsUnderTheSetup();
     void portChosenFromTheListIsMapped();
     void handEditWhileRunningSurvives();
     void handWrittenCivFrameGoesOutAsBytes();
@@ -323,6 +325,33 @@ void tst_SetupDialog::openPortIsReadThroughTheFootswitch()
     QVERIFY(m_rigsim.waitForCommandCount(2));
     QCOMPARE(m_rigsim.commands(), QStringList({TcpKeyed, TcpUnkeyed}));
     QVERIFY2(s.boxes.criticals.isEmpty(), qPrintable(s.boxes.criticals.join(u'\n')));
+}
+
+void tst_SetupDialog::windowEndsUnderTheSetup_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("closed, as by a logout") << true;
+    QTest::newRow("destroyed") << false;
+}
+
+// The window ends while the setup reads its open port: the setup goes as if cancelled, the
+// rig is left unkeyed, nothing of the setup is saved.
+void tst_SetupDialog::windowEndsUnderTheSetup()
+{
+    QFETCH(bool, closed);
+    Station s("COMPORT=3\n" + tcpSetup(m_rigsim.tcpPort()));
+    QVERIFY(pressOpen(s, m_rigsim));
+    QVERIFY(s.openSetup());
+    QVERIFY(s.window->setupDialog()->probe().isShared());
+    s.setup().txTimeout->setValue(60);
+    s.footswitch.press();
+    QTRY_COMPARE(s.light(), QStringLiteral("Pressed"));
+    if (closed)
+        s.window->close();
+    s.window.reset();
+    // Closed, the window saves its own, which fills in the default the file lacked.
+    QCOMPARE(s.stored(QStringLiteral("TXTIMEOUT")), closed ? "0" : "<absent>");
+    QVERIFY(!m_rigsim.commands().contains(TcpKeyed));
 }
 
 // A port that no number reaches yet: chosen, it gets the lowest free number, and the
