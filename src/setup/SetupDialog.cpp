@@ -65,6 +65,8 @@ SetupDialog::SetupDialog(SettingsStore &store, Footswitch &footswitch, SerialPor
     // Wrapped texts get no height of their own inside the pages: room for a few lines each.
     resize(sizeHint().expandedTo(QSize(560, 600)));
 
+    // While a reading drives the outputs the switch's position means nothing; once it ends,
+    // the wiring is set again and the position reported anew.
     connect(&m_probe, &SwitchProbe::pressedChanged, this, [this](bool pressed) {
         if (!m_sampler || !m_sampler->isRunning())
             showPressed(pressed);
@@ -245,6 +247,7 @@ void SetupDialog::readingFailed(const QString &error)
     m_held.reset();
     showDetectStep();
     m_ui->detectResult->setText(tr("The lines could not be read: %1").arg(error));
+    wiringEdited();
 }
 
 void SetupDialog::showDetectStep()

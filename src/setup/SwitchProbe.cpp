@@ -64,6 +64,8 @@ bool SwitchProbe::watch(qint16 number, const QString &device, const LineWiring &
 bool SwitchProbe::setWiring(const LineWiring &wiring, QString &error)
 {
     m_wiring = wiring;
+    // Said again even when unchanged: whoever set the wiring may have missed a report.
+    m_reported = false;
     if (m_shared) {
         if (!m_keyingLine.setWiring(wiring, error))
             return false;

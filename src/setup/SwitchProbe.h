@@ -30,7 +30,7 @@ public:
     // Reads device, port number number, with wiring from now on; false, with the port's own
     // message, when it cannot be opened.
     bool watch(qint16 number, const QString &device, const LineWiring &wiring, QString &error);
-    // Reads the same port with another wiring.
+    // Reads the same port with another wiring, and reports the switch's position at once.
     bool setWiring(const LineWiring &wiring, QString &error);
     // Lets go of the port. The footswitch's own port gets back the wiring it had, unless
     // keepWiring is set.
