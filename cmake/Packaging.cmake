@@ -24,6 +24,10 @@ set(GORVIK_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/gorvik)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${GORVIK_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png ${PROJECT_SOURCE_DIR}/docs/wiring.svg
         DESTINATION ${GORVIK_DOCDIR}/docs)
+foreach(language ${GORVIK_LANGUAGES})
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot-${language}.png
+            DESTINATION ${GORVIK_DOCDIR}/docs)
+endforeach()
 
 # Debian wants the changelog and the manual pages compressed, without a name or a time
 # in the gzip header so that two builds give the same bytes.
@@ -78,10 +82,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GORVIK_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GORVIK_HOMEPAGE}")
 # The libraries the programs link come from dpkg-shlibdeps; Qt loads its platform plugins
 # at run time, unseen by it: X11 and offscreen from qt6-qpa-plugins, Wayland from
-# qt6-wayland on a session without XWayland.
+# qt6-wayland on a session without XWayland. Qt's own translations (the standard
+# buttons) come from qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm, ser2net | socat")
 
 include(CPack)

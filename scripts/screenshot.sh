@@ -4,8 +4,10 @@
 # Takes the README's screenshots, framed by a window manager on a virtual display: the window
 # as it looks at its very first start, or with --setup the setup dialog on a virtual
 # footswitch (tests/setup/setupshot). Nothing of the operator's own session is touched.
-# Usage: scripts/screenshot.sh [gorvik-binary] [output.png]
+# Usage: scripts/screenshot.sh [gorvik-binary] [output.png] [language]
 #        scripts/screenshot.sh --setup [setupshot-binary] [output.png]
+# The language is one of translations/ (de, fr, ...) or en, the default; for example
+#   scripts/screenshot.sh build/src/gorvik docs/screenshot-de.png de
 # Needs xvfb, openbox, xdotool and imagemagick.
 set -euo pipefail
 
@@ -14,11 +16,13 @@ if [ "${1:-}" = --setup ]; then
     shift
     program="$(realpath "${1:-$here/build/tests/setup/setupshot}")"
     output="$(realpath -m "${2:-$here/docs/setup.png}")"
+    language=en
     title='^Gorvik setup$'
     screen=800x700x24
 else
     program="$(realpath "${1:-$here/build/src/gorvik}")"
     output="$(realpath -m "${2:-$here/docs/screenshot.png}")"
+    language="${3:-en}"
     title='^Gorvik$'
     screen=640x480x24
 fi
@@ -45,6 +49,7 @@ export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 export XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LC_ALL=C.UTF-8 LANGUAGE="$language"
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >"$work/xvfb.log" 2>&1 &

@@ -11,6 +11,7 @@ shift || true
 
 packages=(
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libevdev-dev
+    qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
     cmake g++ make pkg-config libdbus-1-dev
     dbus dbus-daemon xvfb openbox x11-utils xdotool socat locales desktop-file-utils
     clang libclang-rt-14-dev llvm-14 clang-format

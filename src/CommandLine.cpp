@@ -12,11 +12,18 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
 
 namespace {
+
+// tr() with the context the translations file these texts under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 const QString Program = QStringLiteral("gorvik");
 
@@ -31,8 +38,8 @@ void print(std::FILE *stream, const QString &text)
 
 CommandLine::Outcome usageError(const QString &message)
 {
-    print(stderr,
-          QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(Program, message));
+    const QString hint = Texts::tr("Try '%1 --help' for more information.").arg(Program);
+    print(stderr, QStringLiteral("%1: %2\n%3\n").arg(Program, message, hint));
     return {true, ExitUsage, false};
 }
 
@@ -93,42 +100,42 @@ Outcome process(int argc, char *argv[])
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // The parser does not wrap the description; these lines fit a terminal of 80 columns.
     parser.setApplicationDescription(
-        QStringLiteral("Keys a transceiver from a footswitch on a serial port's modem-control\n"
-                       "lines or from a USB foot pedal, through a rig-control server over TCP\n"
-                       "or a rig-control application's automation service on D-Bus. Without\n"
-                       "options it opens its window. Qt's own options, such as -platform and\n"
-                       "-style, are taken as well."));
+        Texts::tr("Keys a transceiver from a footswitch on a serial port's modem-control\n"
+                  "lines or from a USB foot pedal, through a rig-control server over TCP\n"
+                  "or a rig-control application's automation service on D-Bus. Without\n"
+                  "options it opens its window. Qt's own options, such as -platform and\n"
+                  "-style, are taken as well."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Texts::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and the licence, and exit."));
+                                     Texts::tr("Show the version and the licence, and exit."));
     const QCommandLineOption ports(
         QStringLiteral("list-ports"),
-        QStringLiteral("List the serial ports found, without opening any: each with its stable "
-                       "/dev/serial/by-id name, its description and the [Ports] line that "
-                       "gives it a port number. Then exit."));
+        Texts::tr("List the serial ports found, without opening any: each with its stable "
+                  "/dev/serial/by-id name, its description and the [Ports] line that gives it a "
+                  "port number. Then exit."));
     const QCommandLineOption inputs(
         QStringLiteral("list-inputs"),
-        QStringLiteral("List the input devices found (USB pedals, keyboards, joysticks), "
-                       "without grabbing any: each with its stable /dev/input/by-id name, its "
-                       "name, vendor:product and the keys it has. Then exit."));
+        Texts::tr("List the input devices found (USB pedals, keyboards, joysticks), without "
+                  "grabbing any: each with its stable /dev/input/by-id name, its name, "
+                  "vendor:product and the keys it has. Then exit."));
     const QCommandLineOption udevRule(
         QStringLiteral("udev-rule"),
-        QStringLiteral("Print the udev rule that lets the user at the screen read the input "
-                       "device DEVICE (a pedal), with where to save it. Then exit."),
+        Texts::tr("Print the udev rule that lets the user at the screen read the input device "
+                  "DEVICE (a pedal), with where to save it. Then exit."),
         QStringLiteral("DEVICE"));
     const QCommandLineOption setup(
         QStringLiteral("setup"),
-        QStringLiteral("Open the window with the setup over it: the footswitch's port and "
-                       "wiring, tested live, and the rig's link and texts."));
+        Texts::tr("Open the window with the setup over it: the footswitch's port and wiring, "
+                  "tested live, and the rig's link and texts."));
     parser.addOptions({help, version, ports, inputs, udevRule, setup});
     addQtOptions(parser);
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument \"%1\"")
-                              .arg(parser.positionalArguments().constFirst()));
+        return usageError(
+            Texts::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
     // Without a QCoreApplication the usage line cannot know the program's name.
     if (parser.isSet(help))
         return finish(parser.helpText().replace(QStringLiteral("<executable_name>"), Program));

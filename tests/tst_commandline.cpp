@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "ChildProcesses.h"
+#include "LanguageCatalog.h"
 #include "TestEnvironment.h"
 #include "VirtualPedal.h"
 
@@ -73,6 +74,8 @@ private slots:
     void udevRuleOfAPedal();
     void manPageNamesEveryOption_data();
     void manPageNamesEveryOption();
+    void inTheDesktopsLanguage_data();
+    void inTheDesktopsLanguage();
 
 private:
     TestEnvironment m_env;
@@ -240,6 +243,53 @@ void tst_CommandLine::manPageNamesEveryOption()
         QVERIFY2(roff.contains(QStringLiteral("\\-\\-") + escaped),
                  qPrintable(QStringLiteral("--%1 is not in %2").arg(option, page.fileName())));
     }
+}
+
+void tst_CommandLine::inTheDesktopsLanguage_data()
+{
+    // The language is the first one LANGUAGE names.
+    QTest::addColumn<QString>("variable");
+
+    for (const QString &language : QStringLiteral(GORVIK_LANGUAGES).split(u','))
+        QTest::newRow(qPrintable(language)) << language;
+    QTest::newRow("with a region") << "ja_JP";
+    QTest::newRow("English before German") << "en_GB:de";
+}
+
+// LANGUAGE chooses the language of the help and of the errors, the program's texts and
+// Qt's own alike.
+void tst_CommandLine::inTheDesktopsLanguage()
+{
+    QFETCH(QString, variable);
+    const QString language = variable.left(2);
+    LanguageCatalog catalog;
+    QString error;
+    QVERIFY2(catalog.load(language, &error), qPrintable(error));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), variable);
+    const QString gorvik = programPath(QStringLiteral("gorvik"));
+
+    const QString usage =
+        catalog.qt("QCommandLineParser", "Usage: %1")
+            .arg(QStringLiteral("gorvik ") + catalog.qt("QCommandLineParser", "[options]"));
+    const QString helpOption = catalog.program("CommandLine", "Show this help and exit.");
+    if (language != u"en") {
+        QVERIFY(!usage.startsWith(QStringLiteral("Usage:")));
+        QVERIFY(helpOption != QStringLiteral("Show this help and exit."));
+    }
+    const Run help = runWithoutDisplay(gorvik, {QStringLiteral("--help")}, environment);
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.output.startsWith(usage + u'\n'), qPrintable(help.output));
+    QVERIFY2(help.output.contains(helpOption), qPrintable(help.output));
+
+    const Run unknown = runWithoutDisplay(gorvik, {QStringLiteral("--frobnicate")}, environment);
+    QCOMPARE(unknown.exitCode, 2);
+    QCOMPARE(unknown.errors,
+             QStringLiteral("gorvik: %1\n%2\n")
+                 .arg(catalog.qt("QCommandLineParser", "Unknown option '%1'.")
+                          .arg(QStringLiteral("frobnicate")),
+                      catalog.program("CommandLine", "Try '%1 --help' for more information.")
+                          .arg(QStringLiteral("gorvik"))));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

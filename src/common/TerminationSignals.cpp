@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int HandledSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int HandledSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 int s_pipe[2] = {-1, -1};
 
 void handleSignal(int signal)

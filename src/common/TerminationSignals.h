@@ -7,9 +7,9 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C, a closed terminal) into an
-// ordinary Qt signal, so that the process can end the normal way: leave the bus, close
-// its sockets, save its settings.
+// Turns SIGTERM, SIGINT, SIGHUP and SIGQUIT (a logout, Ctrl+C, a closed terminal, Ctrl+\)
+// into an ordinary Qt signal, so that the process can end the normal way: leave the bus,
+// close its sockets, save its settings.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

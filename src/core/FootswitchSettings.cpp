@@ -6,6 +6,7 @@
 #include "InputKeys.h"
 #include "StoredSettings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -13,6 +14,12 @@
 #include <utility>
 
 namespace {
+
+// tr() with the context the translations file these texts under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FootswitchSettings)
+};
 
 template <typename Value, std::size_t Count>
 std::optional<Value> lookUp(const QString &text,
@@ -48,11 +55,15 @@ QString shown(const QString &text)
     return text.size() > 40 ? text.left(40) + QChar(0x2026) : text;
 }
 
-QString refusal(const QString &key, const QString &text, const QString &file,
-                const QString &allowed)
+// The sentence names the key (%1), the value as written (%2), the settings file (%3) and,
+// where it has one, the highest value allowed (%4); all in one arg(), so that no "%" in the
+// value counts.
+QString refusal(const QString &sentence, const QString &key, const QString &text,
+                const QString &file, int highest = 0)
 {
-    return QStringLiteral("%1=\"%2\" in [Setup] of %3: %1 must be %4.")
-        .arg(key, shown(text), file, allowed);
+    if (highest == 0)
+        return sentence.arg(key, shown(text), file);
+    return sentence.arg(key, shown(text), file, QString::number(highest));
 }
 
 } // namespace
@@ -83,39 +94,46 @@ bool parseFootswitchSettings(const FootswitchSettingTexts &texts, FootswitchSett
     if (const auto input = lookUp(texts.inputLine, inputs))
         parsed.wiring.input = *input;
     else
-        refused << refusal(InputLineKey, texts.inputLine, file,
-                           QStringLiteral("DSR, CTS, DCD or RI"));
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be DSR, CTS, DCD "
+                                     "or RI."),
+                           InputLineKey, texts.inputLine, file);
     if (const auto source = lookUp(texts.sourceLine, sources))
         parsed.wiring.source = *source;
     else
-        refused << refusal(SourceLineKey, texts.sourceLine, file, QStringLiteral("DTR or RTS"));
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be DTR or RTS."),
+                           SourceLineKey, texts.sourceLine, file);
     if (const auto activeLow = lookUp(texts.inputActive, levels))
         parsed.wiring.activeLow = *activeLow;
     else
-        refused << refusal(InputActiveKey, texts.inputActive, file, QStringLiteral("HIGH or LOW"));
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be HIGH or LOW."),
+                           InputActiveKey, texts.inputActive, file);
     if (const auto seconds = timeoutOf(texts.txTimeout))
         parsed.txTimeout = std::chrono::seconds(*seconds);
     else
-        refused << refusal(TxTimeoutKey, texts.txTimeout, file,
-                           QStringLiteral("a whole number of seconds from 0 to %1 (0: no "
-                                          "time-out)")
-                               .arg(MaxTxTimeoutSeconds));
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be a whole "
+                                     "number of seconds from 0 to %4 (0: no time-out)."),
+                           TxTimeoutKey, texts.txTimeout, file, MaxTxTimeoutSeconds);
     parsed.inputDevice = texts.inputDevice.trimmed();
     if (!parsed.inputDevice.isEmpty() && !parsed.inputDevice.startsWith(QLatin1Char('/')))
-        refused << refusal(InputDeviceKey, texts.inputDevice, file,
-                           QStringLiteral("the path of an input device, such as "
-                                          "/dev/input/by-id/usb-...-event-kbd (empty: the "
-                                          "footswitch on the serial port)"));
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be the path of "
+                                     "an input device, such as "
+                                     "/dev/input/by-id/usb-...-event-kbd (empty: the "
+                                     "footswitch on the serial port)."),
+                           InputDeviceKey, texts.inputDevice, file);
     // The key counts only with a device, but a wrong one is said at once, not once the
     // device is set.
     const std::optional<int> key = InputKeys::codeOf(texts.inputKey);
     if (key)
         parsed.inputKey = parsed.inputDevice.isEmpty() ? 0 : *key;
     else if (!parsed.inputDevice.isEmpty() || !texts.inputKey.trimmed().isEmpty())
-        refused << refusal(InputKeyKey, texts.inputKey, file, InputKeys::allowedText());
+        refused << refusal(Texts::tr("%1=\"%2\" in [Setup] of %3: %1 must be a key or "
+                                     "button name such as KEY_B or BTN_0, or its number from 1 "
+                                     "to %4."),
+                           InputKeyKey, texts.inputKey, file, InputKeys::highestCode());
 
     if (!refused.isEmpty()) {
-        error = refused.join(QLatin1Char('\n')) + QStringLiteral("\nNothing was opened.");
+        refused << Texts::tr("Nothing was opened.");
+        error = refused.join(QLatin1Char('\n'));
         return false;
     }
     settings = parsed;

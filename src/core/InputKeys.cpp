@@ -3,8 +3,6 @@
 
 #include "InputKeys.h"
 
-#include <QCoreApplication>
-
 #include <libevdev/libevdev.h>
 #include <linux/input-event-codes.h>
 
@@ -44,14 +42,6 @@ QString nameOf(int code)
 {
     const char *name = libevdev_event_code_get_name(EV_KEY, unsigned(code));
     return name ? QString::fromLatin1(name) : QString::number(code);
-}
-
-QString allowedText()
-{
-    return QCoreApplication::translate("InputKeys",
-                                       "a key or button name such as KEY_B or BTN_0, or its "
-                                       "number from 1 to %1")
-        .arg(KEY_MAX);
 }
 
 } // namespace InputKeys

@@ -20,7 +20,4 @@ std::optional<int> codeOf(const QString &text);
 // The kernel's name of a code, or its number where it has none.
 QString nameOf(int code);
 
-// What codeOf() takes, for messages: "a key or button name such as ...".
-QString allowedText();
-
 } // namespace InputKeys

@@ -8,7 +8,8 @@
 
 #include <optional>
 
-// The program's message boxes, all titled "Gorvik". Tests put their own answers here.
+// The program's message boxes, all titled "Gorvik", and its one notice that does not wait
+// for an answer. Tests put their own answers here.
 class MessageBoxes
 {
 public:
@@ -26,4 +27,9 @@ public:
     virtual void information(const QString &text) = 0;
     // The text and a list to choose from, OK and Cancel: the index chosen, or nothing.
     virtual std::optional<int> choose(const QString &text, const QStringList &items) = 0;
+    // What the operator at the rig must know while the program carries on: shown at once,
+    // waiting for nobody; a later call replaces the text of the one on show.
+    virtual void showNotice(const QString &text) = 0;
+    // The notice goes away: what it told has been put right.
+    virtual void closeNotice() = 0;
 };

@@ -35,6 +35,12 @@
 
 namespace {
 
+// tr() with the context the translations file these texts under.
+struct Translated
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+};
+
 using IniText::decodedUtf8;
 using IniText::isGeneralSection;
 using IniText::linesOf;
@@ -212,13 +218,8 @@ void keepTimeApart(const QString &path, qint64 oldSize, const QDateTime &oldTime
 
 QString cannotWrite(const QString &path)
 {
-    return QStringLiteral("Could not write %1: the file or its folder cannot be written.")
+    return Translated::tr("Could not write %1: the file or its folder cannot be written.")
         .arg(path);
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SettingsStore", text);
 }
 
 // How often a file that changes under the write is read again before the write gives up.
@@ -324,7 +325,7 @@ bool SettingsStore::syncApplication(const QString &application, QString &problem
     QFile file(path);
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly)) {
-            problem = QStringLiteral("Could not read %1, so it was not written.").arg(path);
+            problem = Translated::tr("Could not read %1, so it was not written.").arg(path);
             return false;
         }
         bytes = file.readAll();
@@ -350,7 +351,7 @@ bool SettingsStore::syncApplication(const QString &application, QString &problem
     if (broken) {
         QString copyPath;
         if (!keepCopyAside(path, bytes, &copyPath)) {
-            problem = QStringLiteral("Could not keep a copy of the unreadable %1, so it was not "
+            problem = Translated::tr("Could not keep a copy of the unreadable %1, so it was not "
                                      "written.")
                           .arg(path);
             return false;
@@ -375,7 +376,7 @@ bool SettingsStore::syncApplication(const QString &application, QString &problem
     } else {
         written = rebuild(path, settings, writes, problem);
         if (written && settings.status() == QSettings::FormatError) {
-            problem = QStringLiteral("%1 changed while it was written and could not be read "
+            problem = Translated::tr("%1 changed while it was written and could not be read "
                                      "cleanly; some of its lines may be lost.")
                           .arg(path);
             written = false;
@@ -408,16 +409,17 @@ bool SettingsStore::writeInPlace(const QString &path, const Texts &writes, QStri
         if (before.exists()) {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly)) {
-                problem = QStringLiteral("Could not read %1, so it was not written.").arg(path);
+                problem = Translated::tr("Could not read %1, so it was not written.").arg(path);
                 return false;
             }
             bytes = file.readAll();
         }
         const std::optional<QString> text = decodedUtf8(bytes);
         if (!text) {
-            problem = tr("%1 changed while it was written and is no text now, so it was not "
-                         "written.")
-                          .arg(path);
+            problem =
+                Translated::tr("%1 changed while it was written and is no text now, so it was not "
+                               "written.")
+                    .arg(path);
             return false;
         }
         const QString edited = IniEdit::applied(*text, changes);
@@ -443,7 +445,8 @@ bool SettingsStore::writeInPlace(const QString &path, const Texts &writes, QStri
         keepTimeApart(path, bytes.size(), before.exists() ? before.lastModified() : QDateTime());
         return true;
     }
-    problem = tr("%1 kept changing while it was written, so it was not written.").arg(path);
+    problem =
+        Translated::tr("%1 kept changing while it was written, so it was not written.").arg(path);
     return false;
 }
 

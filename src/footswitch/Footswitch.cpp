@@ -53,7 +53,7 @@ void Footswitch::pauseKeying(bool paused)
     m_timedOut = false;
     if (paused) {
         setOverride(false);
-        releaseRig();
+        m_keyer.release();
     }
 }
 
@@ -87,6 +87,7 @@ void Footswitch::open()
     }
     m_timedOut = false;
     m_heldSince.reset();
+    m_chatter = ChatterGuard();
     if (m_keyer.link() == LinkMode::Tcp) {
         finish(Phase::Connecting);
         m_keyer.openLink();
@@ -176,7 +177,7 @@ void Footswitch::failToOpen(const QString &error)
 {
     if (!error.isEmpty())
         emit failure(error, true);
-    releaseRig();
+    m_keyer.release();
     m_keyer.closeLink();
     emit autoOpenDropped();
     finish(Phase::Closed);
@@ -190,13 +191,13 @@ void Footswitch::becomeOpen()
 
 void Footswitch::close()
 {
-    releaseRig();
+    // The footswitch goes off: a rig it may have keyed is told receive first.
+    m_keyer.release();
     if (m_keyer.link() == LinkMode::Tcp)
         m_keyer.closeLink();
     QString error;
     if (m_line.isOpen() && !m_line.close(error)) {
         emit failure(error);
-        releaseRig();
         m_keyer.closeLink();
         emit autoOpenDropped();
     }
@@ -208,9 +209,8 @@ void Footswitch::closeAtExit()
 {
     if (m_phase == Phase::Connecting)
         m_keyer.closeLink();
+    m_keyer.releaseAtExit();
     QString error;
-    if (!m_keyer.release(error))
-        qWarning("Gorvik: could not unkey the rig at exit: %s", qUtf8Printable(error));
     if (m_keyer.link() == LinkMode::Tcp)
         m_keyer.closeLink();
     if (m_line.isOpen() && !m_line.close(error))
@@ -222,17 +222,23 @@ void Footswitch::closeAtExit()
 void Footswitch::finish(Phase phase)
 {
     m_phase = phase;
-    if (phase == Phase::Open)
+    if (phase == Phase::Open) {
         m_poll.start();
-    else
+    } else {
         m_poll.stop();
+        // A switch no longer followed needs no word about its line.
+        if (m_chatter.isTripped()) {
+            m_chatter = ChatterGuard();
+            emit recovered();
+        }
+    }
     setOverride(false);
     emit openChanged(isOpen());
 }
 
 void Footswitch::portHungUp()
 {
-    releaseRig();
+    m_keyer.release(Keyer::Source::Switch);
     // The same way back as from a failed open, but AUTO stays: the adapter may well be
     // back at the next start.
     if (m_keyer.link() == LinkMode::Tcp)
@@ -246,13 +252,6 @@ void Footswitch::portHungUp()
                  true);
 }
 
-void Footswitch::releaseRig()
-{
-    QString error;
-    if (!m_keyer.release(error))
-        emit failure(error);
-}
-
 void Footswitch::pressPttButton()
 {
     if (m_keyingPaused)
@@ -261,15 +260,16 @@ void Footswitch::pressPttButton()
     if (m_keyer.link() == LinkMode::Tcp && !m_keyer.isConnected())
         return;
     setOverride(true);
-    QString error;
-    if (!m_keyer.setPtt(!m_keyer.isKeyed(), error))
-        emit failure(error);
+    // It toggles what was asked last; a receive not delivered is asked again.
+    m_keyer.setPtt(!m_keyer.wantsKeyed() && m_keyer.pttState() != PttState::ReceiveNotDelivered);
 }
 
 void Footswitch::pollOnce()
 {
-    // A failed read or a failed PTT change is tried again at the next tick. The rules stay
-    // in this one frame: an edge reaches the socket through as few calls as can be.
+    // A failed read is tried again at the next tick, and so is a transmit that did not
+    // reach the rig while the switch still asks for it; a receive the keyer keeps trying
+    // itself. The rules stay in this one frame: an edge reaches the socket through as few
+    // calls as can be.
     QString error;
     if (m_override) {
         followWhileOverridden(error);
@@ -278,28 +278,48 @@ void Footswitch::pollOnce()
     bool pressed = false;
     if (!m_line.readPressed(pressed, error))
         return;
+    const milliseconds now = m_clock();
     if (m_pressed != pressed) {
+        const bool firstReading = !m_pressed;
         m_pressed = pressed;
         emit pressedChanged(pressed);
+        // The setup drives the lines to find the wiring: that is no chatter.
+        if (m_keyingPaused)
+            return;
+        switch (firstReading ? ChatterGuard::Verdict::Follow : m_chatter.change(now)) {
+        case ChatterGuard::Verdict::Follow:
+            break;
+        case ChatterGuard::Verdict::Trip:
+            m_heldSince.reset();
+            m_keyer.release(Keyer::Source::Switch);
+            emit notice(tr("The footswitch line is chattering: check the switch and cable. "
+                           "The rig was told receive, and the switch is ignored until it "
+                           "keeps still for a second."));
+            return;
+        case ChatterGuard::Verdict::Ignore:
+            return;
+        }
     }
     if (m_keyingPaused)
         return;
-    if (m_timedOut) {
-        // An unkey that failed at the time-out goes out again at each tick.
-        if (pressed) {
-            m_keyer.release(error);
+    if (m_chatter.isTripped()) {
+        if (!m_chatter.clearIfSteady(now))
             return;
-        }
+        emit recovered();
+    }
+    if (m_timedOut) {
+        // Held since the time-out: nothing is keyed until the switch is released.
+        if (pressed)
+            return;
         m_timedOut = false;
     }
-    if (pressed != m_keyer.isKeyed() && !m_keyer.setPtt(pressed, error))
-        return;
+    if (pressed != m_keyer.wantsKeyed())
+        m_keyer.setPtt(pressed, Keyer::Source::Switch);
 
-    if (!pressed || !m_keyer.isKeyed()) {
+    if (!pressed || !m_keyer.wantsKeyed()) {
         m_heldSince.reset();
         return;
     }
-    const milliseconds now = m_clock();
     if (!m_heldSince)
         m_heldSince = now;
     const milliseconds limit = m_settings.txTimeout;
@@ -317,11 +337,11 @@ bool Footswitch::followWhileOverridden(QString &error)
     bool pressed = false;
     if (!m_line.readPressed(pressed, error))
         return false;
-    if (pressed && m_keyer.isKeyed())
+    if (pressed && m_keyer.wantsKeyed())
         setOverride(false);
     if (!m_line.readPressed(pressed, error))
         return false;
-    if (!pressed && !m_keyer.isKeyed())
+    if (!pressed && !m_keyer.wantsKeyed())
         setOverride(false);
     if (m_pressed != pressed) {
         m_pressed = pressed;
@@ -334,13 +354,10 @@ void Footswitch::timeOut()
 {
     m_timedOut = true;
     m_heldSince.reset();
-    QString error;
-    const bool released = m_keyer.release(error);
-    QString text = tr("Transmit time-out after %1 s: release the footswitch to transmit again.")
-                       .arg(m_settings.txTimeout.count());
-    if (!released)
-        text += tr("\n\nThe rig could not be told receive yet: %1").arg(error);
-    emit failure(text);
+    // A receive that does not go out is the keyer's to try again, and its notice says so.
+    m_keyer.release(Keyer::Source::Switch);
+    emit failure(tr("Transmit time-out after %1 s: release the footswitch to transmit again.")
+                     .arg(m_settings.txTimeout.count()));
 }
 
 void Footswitch::setOverride(bool overridden)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ChatterGuard.h"
 #include "PortList.h"
 #include "core/FootswitchSettings.h"
 
@@ -20,9 +21,10 @@ class Keyer;
 class PortDirectory;
 class SerialLine;
 
-// The footswitch: its port, wiring and time-out, the OPEN state, the 100 ms poll (tmrPTT)
-// and the override rule of the PTT button. It keys through the keyer and reports what the
-// window shows; nothing here reads or writes a widget.
+// The footswitch: its port, wiring and time-out, the OPEN state, the 100 ms poll (tmrPTT),
+// the override rule of the PTT button and the guard against a chattering line. It keys
+// through the keyer and reports what the window shows; nothing here reads or writes a
+// widget.
 class Footswitch : public QObject
 {
     Q_OBJECT
@@ -60,7 +62,8 @@ public slots:
     void pressPttButton();
     // One tick of the poll, or an edge of the switch's line: the rules run now.
     void pollOnce();
-    // The program ends: the port closes, whatever runs, without a box.
+    // The program ends: the rig hears receive if it may be keyed (a second at most), the
+    // port closes, whatever runs, without a box.
     void closeAtExit();
     // While the setup is open: the poll goes on reading the switch and reports
     // pressedChanged(), but nothing keys; a rig keyed by the switch or the PTT button is
@@ -80,6 +83,10 @@ signals:
     // concernsSetup: the port, its wiring or the settings file are at fault, which the
     // setup can put right.
     void failure(const QString &text, bool concernsSetup = false);
+    // The switch's line chatters: the rig was unkeyed and the switch is ignored until it
+    // keeps still. Said once; recovered() follows when it is followed again.
+    void notice(const QString &text);
+    void recovered();
 
 private:
     enum class Phase
@@ -101,8 +108,6 @@ private:
     void finish(Phase phase);
     // The port closed itself under the program: the switch can no longer release the rig.
     void portHungUp();
-    // The footswitch goes off: a rig it may have keyed is told receive first.
-    void releaseRig();
     bool followWhileOverridden(QString &error);
     // The switch held the rig keyed too long: unkey, and say so.
     void timeOut();
@@ -127,5 +132,6 @@ private:
     std::optional<std::chrono::milliseconds> m_heldSince;
     // The time-out unkeyed the rig: the pressed switch counts for nothing until released.
     bool m_timedOut = false;
+    ChatterGuard m_chatter;
     bool m_keyingPaused = false;
 };

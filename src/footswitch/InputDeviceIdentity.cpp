@@ -32,10 +32,11 @@ std::optional<quint16> hexNumber(const QString &path)
     return quint16(value);
 }
 
-QString tr(const char *text)
+// tr() with the context the translations file these texts under.
+struct Texts
 {
-    return QCoreApplication::translate("InputDeviceIdentities", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InputDeviceIdentities)
+};
 
 } // namespace
 
@@ -75,9 +76,9 @@ std::optional<InputDeviceIdentity> find(const QString &path, QString &error,
     if (device.open(path))
         return InputDeviceIdentity{device.name(), device.vendor(), device.product()};
     if (device.failure() == EvdevDevice::Failure::NotInputDevice)
-        error = tr("%1 is not an input device.").arg(path);
+        error = Texts::tr("%1 is not an input device.").arg(path);
     else
-        error = tr("%1 cannot be read: %2.")
+        error = Texts::tr("%1 cannot be read: %2.")
                     .arg(path, QString::fromLocal8Bit(std::strerror(device.error())));
     return std::nullopt;
 }

@@ -21,10 +21,11 @@ namespace {
 // A keyboard names a hundred keys; a pedal has one to three.
 constexpr int KeysListed = 16;
 
-QString tr(const char *text)
+// tr() with the context the translations file these texts under.
+struct Texts
 {
-    return QCoreApplication::translate("InputDeviceList", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InputDeviceList)
+};
 
 int eventNumber(const QString &device)
 {
@@ -35,23 +36,24 @@ int eventNumber(const QString &device)
 QString problemOf(const EvdevDevice &device)
 {
     if (device.failure() == EvdevDevice::Failure::NotInputDevice)
-        return tr("not an input device");
+        return Texts::tr("not an input device");
     if (device.error() == EACCES || device.error() == EPERM)
-        return tr("no permission to read it (gorvik --udev-rule DEVICE prints the udev rule that "
-                  "allows it)");
+        return Texts::tr(
+            "no permission to read it (gorvik --udev-rule DEVICE prints the udev rule that "
+            "allows it)");
     return QString::fromLocal8Bit(std::strerror(device.error()));
 }
 
 QString keysText(const QList<int> &keys)
 {
     if (keys.isEmpty())
-        return tr("none");
+        return Texts::tr("none");
     QStringList names;
     for (qsizetype i = 0; i < keys.size() && i < KeysListed; ++i)
         names << InputKeys::nameOf(keys.at(i));
-    QString text = names.join(QStringLiteral(", "));
+    const QString text = names.join(QStringLiteral(", "));
     if (keys.size() > KeysListed)
-        text += tr(" and %1 more").arg(keys.size() - KeysListed);
+        return Texts::tr("%1 and %2 more").arg(text).arg(keys.size() - KeysListed);
     return text;
 }
 
@@ -96,29 +98,30 @@ QList<ListedInputDevice> devices(const QString &inputFolder, const QString &syst
 QString format(const QList<ListedInputDevice> &devices)
 {
     if (devices.isEmpty())
-        return tr("No input devices found. A USB pedal shows up here once it is plugged in.\n");
+        return Texts::tr(
+            "No input devices found. A USB pedal shows up here once it is plugged in.\n");
 
-    QString text = tr("Input devices found (none was grabbed):\n");
+    QString text = Texts::tr("Input devices found (none was grabbed):\n");
     for (const ListedInputDevice &listed : devices) {
         text += QStringLiteral("\n%1\n").arg(listed.device);
         if (!listed.stableName.isEmpty())
-            text += tr("  stable name:    %1\n").arg(listed.stableName);
+            text += Texts::tr("  stable name:    %1\n").arg(listed.stableName);
         if (listed.identity) {
             if (!listed.identity->name.isEmpty())
-                text += tr("  name:           %1\n").arg(listed.identity->name.simplified());
-            text += tr("  vendor:product: %1\n").arg(listed.identity->vendorProduct());
+                text += Texts::tr("  name:           %1\n").arg(listed.identity->name.simplified());
+            text += Texts::tr("  vendor:product: %1\n").arg(listed.identity->vendorProduct());
         }
         if (listed.problem.isEmpty())
-            text += tr("  keys:           %1\n").arg(keysText(listed.keys));
+            text += Texts::tr("  keys:           %1\n").arg(keysText(listed.keys));
         else
-            text += tr("  cannot be read: %1\n").arg(listed.problem);
+            text += Texts::tr("  cannot be read: %1\n").arg(listed.problem);
     }
-    text +=
-        tr("\nTo use a pedal, write its stable name (else its device) and one of its keys "
-           "into\n[Setup] of GORVIK.ini, for example:\n"
-           "  INPUTDEVICE=/dev/input/by-id/usb-Example_FootSwitch-event-kbd\n"
-           "  INPUTKEY=KEY_B\n"
-           "A pedal that names many keys sends only one or a few of them: evtest shows which.\n");
+    text += Texts::tr(
+        "\nTo use a pedal, write its stable name (else its device) and one of its keys "
+        "into\n[Setup] of GORVIK.ini, for example:\n"
+        "  INPUTDEVICE=/dev/input/by-id/usb-Example_FootSwitch-event-kbd\n"
+        "  INPUTKEY=KEY_B\n"
+        "A pedal that names many keys sends only one or a few of them: evtest shows which.\n");
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -16,6 +17,12 @@
 #include <algorithm>
 
 namespace {
+
+// tr() with the context the translations file these texts under.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PortList)
+};
 
 // The box takes any 16-bit number; nobody maps that many, and each key is one lookup.
 constexpr int HighestMappedNumber = 999;
@@ -46,8 +53,8 @@ QString describe(const ListedPort &port)
     if (!port.manufacturer.isEmpty())
         details << port.manufacturer;
     if (!port.serialNumber.isEmpty())
-        details << QStringLiteral("serial number %1").arg(port.serialNumber);
-    QString text = port.description.isEmpty() ? QStringLiteral("no description") : port.description;
+        details << Texts::tr("serial number %1").arg(port.serialNumber);
+    QString text = port.description.isEmpty() ? Texts::tr("no description") : port.description;
     if (!details.isEmpty())
         text += QStringLiteral(" (%1)").arg(details.join(QStringLiteral(", ")));
     return text;
@@ -155,46 +162,45 @@ QString format(const QList<ListedPort> &ports, const QList<MappedPort> &mapped,
                const QString &settingsFile)
 {
     if (ports.isEmpty())
-        return QStringLiteral("No serial ports found. A USB serial adapter shows up here once "
-                              "it is plugged in.\n");
+        return Texts::tr("No serial ports found. A USB serial adapter shows up here once it is "
+                         "plugged in.\n");
 
     const QList<PortChoice> choices = choosePortNumbers(ports, mapped);
-    QString text = QStringLiteral("Serial ports found (none was opened):\n");
+    QString text = Texts::tr("Serial ports found (none was opened):\n");
     bool anySuggested = false;
     for (qsizetype i = 0; i < ports.size(); ++i) {
         const ListedPort &port = ports.at(i);
         const PortChoice &choice = choices.at(i);
         text += QStringLiteral("\n%1\n").arg(port.device);
         if (!port.stableName.isEmpty())
-            text += QStringLiteral("  stable name:  %1\n").arg(port.stableName);
-        text += QStringLiteral("  description:  %1\n").arg(describe(port));
+            text += Texts::tr("  stable name:  %1\n").arg(port.stableName);
+        text += Texts::tr("  description:  %1\n").arg(describe(port));
         switch (choice.kind) {
         case PortChoice::Kind::Mapped:
-            text += QStringLiteral("  [Ports] line: %1  (already there: port number %2)\n")
+            text += Texts::tr("  [Ports] line: %1  (already there: port number %2)\n")
                         .arg(choice.line)
                         .arg(choice.number);
             break;
         case PortChoice::Kind::Default:
-            text += QStringLiteral("  [Ports] line: none needed, it is port number %1 "
-                                   "by default\n")
+            text += Texts::tr("  [Ports] line: none needed, it is port number %1 by default\n")
                         .arg(choice.number);
             break;
         case PortChoice::Kind::Suggested:
-            text += QStringLiteral("  [Ports] line: %1  (suggested)\n").arg(choice.line);
+            text += Texts::tr("  [Ports] line: %1  (suggested)\n").arg(choice.line);
             anySuggested = true;
             break;
         }
     }
     if (anySuggested)
-        text += QStringLiteral(
-                    "\nTo use a port, add its line to section [Ports] of\n"
-                    "  %1\n"
-                    "and type its number in the box \"Com Port (1-32)\". A suggested number is\n"
-                    "the lowest one that [Ports] does not use yet and that no listed /dev/ttyS\n"
-                    "port has by default; any other free number works as well. The line uses\n"
-                    "the stable name where there is one, so that the number stays with its\n"
-                    "adapter whatever the order the adapters are plugged in.\n")
-                    .arg(settingsFile);
+        text +=
+            Texts::tr("\nTo use a port, add its line to section [Ports] of\n"
+                      "  %1\n"
+                      "and type its number in the box \"Com Port (1-32)\". A suggested number is\n"
+                      "the lowest one that [Ports] does not use yet and that no listed /dev/ttyS\n"
+                      "port has by default; any other free number works as well. The line uses\n"
+                      "the stable name where there is one, so that the number stays with its\n"
+                      "adapter whatever the order the adapters are plugged in.\n")
+                .arg(settingsFile);
     return text;
 }
 

@@ -66,8 +66,8 @@ bool SerialPortLine::open(qint16 portNumber, const LineWiring &wiring, QString &
     // Linux raises both lines at open; until the other output is down, a switch wired active
     // high reads as pressed.
     if (!raiseSource(wiring)) {
-        error = QStringLiteral("COM%1: %2 does not let the program set its DTR and RTS "
-                               "lines (%3), so the footswitch cannot be read.")
+        error = tr("COM%1: %2 does not let the program set its DTR and RTS lines (%3), so the "
+                   "footswitch cannot be read.")
                     .arg(portNumber)
                     .arg(device, m_port.errorString());
         m_port.close();
@@ -146,25 +146,25 @@ QString SerialPortLine::openErrorText(qint16 portNumber, const QString &device) 
     const QByteArray path = QFile::encodeName(device);
     switch (m_port.error()) {
     case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("COM%1: %2 does not exist. Check the port number, or name "
-                              "the device for it in %3 ([Ports] COM%1=/dev/ttyUSB0).")
+        return tr("COM%1: %2 does not exist. Check the port number, or name the device for it in "
+                  "%3 ([Ports] COM%1=/dev/ttyUSB0).")
             .arg(portNumber)
             .arg(device, m_settingsFile.isEmpty() ? defaultSettingsFilePath() : m_settingsFile);
     case QSerialPort::PermissionError:
         // The port reports a lock held by another program as a permission error too.
         if (::access(path.constData(), R_OK | W_OK) == 0)
-            return QStringLiteral("COM%1: %2 is in use by another program. Close that "
-                                  "program, then press OPEN again.")
+            return tr("COM%1: %2 is in use by another program. Close that program, then press "
+                      "OPEN again.")
                 .arg(portNumber)
                 .arg(device);
-        return QStringLiteral("COM%1: no permission to open %2. Add your user to the dialout "
-                              "group (sudo adduser $USER dialout), then log in again.")
+        return tr("COM%1: no permission to open %2. Add your user to the dialout group (sudo "
+                  "adduser $USER dialout), then log in again.")
             .arg(portNumber)
             .arg(device);
     default:
         if (!QFileInfo::exists(device))
-            return QStringLiteral("COM%1: %2 does not exist.").arg(portNumber).arg(device);
-        return QStringLiteral("COM%1: %2 cannot be opened: %3.")
+            return tr("COM%1: %2 does not exist.").arg(portNumber).arg(device);
+        return tr("COM%1: %2 cannot be opened: %3.")
             .arg(portNumber)
             .arg(device, m_port.errorString());
     }
@@ -195,7 +195,7 @@ bool SerialPortLine::readPressed(bool &pressed, QString &error)
 bool SerialPortLine::readAsserted(bool &asserted, QString &error)
 {
     if (!m_port.isOpen()) {
-        error = QStringLiteral("The footswitch's port is closed.");
+        error = tr("The footswitch's port is closed.");
         return false;
     }
     // Many drivers wake a wait on RI at its trailing edge only: there the waiter may sleep

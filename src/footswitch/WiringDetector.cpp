@@ -22,10 +22,11 @@ enum class Pattern
 constexpr std::array<InputLine, 4> Inputs{InputLine::Dsr, InputLine::Cts, InputLine::Dcd,
                                           InputLine::Ri};
 
-QString tr(const char *text)
+// tr() with the context the translations file these texts under.
+struct Translated
 {
-    return QCoreApplication::translate("WiringDetector", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(WiringDetector)
+};
 
 Pattern patternOf(const WiringReading &reading, InputLine line)
 {
@@ -55,15 +56,15 @@ QString described(Pattern pattern)
 {
     switch (pattern) {
     case Pattern::FollowsDtr:
-        return tr("follows DTR");
+        return Translated::tr("follows DTR");
     case Pattern::FollowsRts:
-        return tr("follows RTS");
+        return Translated::tr("follows RTS");
     case Pattern::High:
-        return tr("stays high");
+        return Translated::tr("stays high");
     case Pattern::Low:
         break;
     }
-    return tr("stays low");
+    return Translated::tr("stays low");
 }
 
 QString namesOf(const QList<InputLine> &lines)
@@ -72,14 +73,14 @@ QString namesOf(const QList<InputLine> &lines)
     for (const InputLine line : lines)
         names << WiringDetector::lineName(line);
     const QString last = names.takeLast();
-    return tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    return Translated::tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 QString wiringText(const LineWiring &wiring)
 {
-    return tr("Input line %1, source line %2, active %3.")
+    return Translated::tr("Input line %1, source line %2, active %3.")
         .arg(WiringDetector::lineName(wiring.input), WiringDetector::lineName(wiring.source),
-             wiring.activeLow ? tr("low") : tr("high"));
+             wiring.activeLow ? Translated::tr("low") : Translated::tr("high"));
 }
 
 } // namespace
@@ -96,24 +97,27 @@ WiringDiagnosis diagnose(const WiringReading &held, const WiringReading &release
     }
     if (diagnosis.lines.isEmpty()) {
         diagnosis.verdict = WiringDiagnosis::Verdict::NoLineFollowed;
-        diagnosis.text = tr("No line followed the switch: DSR, CTS, DCD and RI read the same "
-                            "with the switch held and released. Check that the switch is wired "
-                            "to this port, and hold it down for the first reading.");
+        diagnosis.text =
+            Translated::tr("No line followed the switch: DSR, CTS, DCD and RI read the same "
+                           "with the switch held and released. Check that the switch is wired "
+                           "to this port, and hold it down for the first reading.");
         return diagnosis;
     }
     if (diagnosis.lines.size() > 1) {
         diagnosis.verdict = WiringDiagnosis::Verdict::SeveralLinesFollowed;
-        diagnosis.text = tr("%1 all followed the switch: it seems to join several inputs. Wire "
-                            "it to one input only.")
-                             .arg(namesOf(diagnosis.lines));
+        diagnosis.text =
+            Translated::tr("%1 all followed the switch: it seems to join several inputs. Wire "
+                           "it to one input only.")
+                .arg(namesOf(diagnosis.lines));
         return diagnosis;
     }
 
     const InputLine line = diagnosis.lines.first();
     const Pattern whileHeld = patternOf(held, line);
     const Pattern whenReleased = patternOf(released, line);
-    const QString seen = tr("%1 %2 while the switch is held and %3 when it is released.")
-                             .arg(lineName(line), described(whileHeld), described(whenReleased));
+    const QString seen =
+        Translated::tr("%1 %2 while the switch is held and %3 when it is released.")
+            .arg(lineName(line), described(whileHeld), described(whenReleased));
     LineWiring wiring;
     wiring.input = line;
     if (follows(whileHeld) != follows(whenReleased)) {
@@ -122,10 +126,11 @@ WiringDiagnosis diagnose(const WiringReading &held, const WiringReading &release
         wiring.source = follows(whileHeld) ? followed : otherOutput(followed);
         diagnosis.verdict = WiringDiagnosis::Verdict::DoesNotRelease;
         diagnosis.wiring = wiring;
-        diagnosis.text = seen + u' ' +
-                         tr("It follows the switch one way only: the 10 k\u03a9 resistor that "
-                            "joins %1 to %2 seems to be missing.")
-                             .arg(lineName(line), lineName(otherOutput(followed)));
+        diagnosis.text =
+            seen + u' ' +
+            Translated::tr("It follows the switch one way only: the 10 k\u03a9 resistor that "
+                           "joins %1 to %2 seems to be missing.")
+                .arg(lineName(line), lineName(otherOutput(followed)));
         return diagnosis;
     }
 

@@ -32,6 +32,18 @@ bool meansGone(const QString &errorName)
     return gone.contains(errorName);
 }
 
+// Errors after which a call that went out may still reach the service and be carried out.
+bool mayStillArrive(const QString &errorName)
+{
+    static const QStringList unanswered = {
+        QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+        QStringLiteral("org.freedesktop.DBus.Error.Timeout"),
+        QStringLiteral("org.freedesktop.DBus.Error.TimedOut"),
+        QStringLiteral("org.freedesktop.DBus.Error.Disconnected"),
+    };
+    return unanswered.contains(errorName);
+}
+
 QDBusMessage rigCommandsCall()
 {
     return QDBusMessage::createMethodCall(
@@ -210,6 +222,7 @@ void AsyncAutomationLink::introspectionAnswered(const QDBusMessage &reply)
 
 void AsyncAutomationLink::callRigLink()
 {
+    m_rigCallSent = true;
     callAsync(rigLinkCall(m_rigLink, m_current.method, m_current.arguments),
               &AsyncAutomationLink::callAnswered);
 }
@@ -237,19 +250,20 @@ void AsyncAutomationLink::failWith(const QDBusMessage &reply)
     const QString error = reasonOf(reply);
     if (meansGone(reply.errorName()))
         loseLink(error);
-    finish(false, error);
+    finish(false, error, m_rigCallSent && mayStillArrive(reply.errorName()));
 }
 
-void AsyncAutomationLink::finish(bool ok, QString error)
+void AsyncAutomationLink::finish(bool ok, QString error, bool unanswered)
 {
     const quint64 ticket = m_current.ticket;
     m_current = {};
     m_inFlight = false;
+    m_rigCallSent = false;
     scheduleNext();
     if (ok)
         emit delivered(ticket);
     else
-        emit failed(ticket, error);
+        emit failed(ticket, error, unanswered);
 }
 
 bool AsyncAutomationLink::callNow(const Request &request, QDeadlineTimer deadline, QString *error)

@@ -58,7 +58,9 @@ public:
 signals:
     void delivered(quint64 ticket);
     // error is for the operator: the D-Bus error's text, or why there was no call.
-    void failed(quint64 ticket, const QString &error);
+    // unanswered: the call went out and no answer came back, so the service may still
+    // carry it out (a frozen one does, once it runs again).
+    void failed(quint64 ticket, const QString &error, bool unanswered);
     void linked();
     // The bus or the service went away after the link was made; the next request looks
     // for them again.
@@ -90,7 +92,7 @@ private:
     void callRigLink();
     void callAnswered(const QDBusMessage &reply);
     // The reason is a copy: it may be the request's own, which goes here.
-    void finish(bool ok, QString error = {});
+    void finish(bool ok, QString error = {}, bool unanswered = false);
     void failWith(const QDBusMessage &reply);
     static QString reasonOf(const QDBusMessage &reply);
     template <typename Step> void callAsync(const QDBusMessage &message, Step step);
@@ -115,6 +117,8 @@ private:
     QQueue<Request> m_queue;
     Request m_current;
     bool m_inFlight = false;
+    // The current request's own call to the rig command object has gone out.
+    bool m_rigCallSent = false;
     bool m_scheduled = false;
     QDeadlineTimer m_deadline;
     quint64 m_lastTicket = 0;

@@ -14,10 +14,11 @@ const QString LocalHost = QStringLiteral("127.0.0.1");
 // rigctld's default port, which the README's bridges listen on too.
 const QString ServerPort = QStringLiteral("4532");
 
-QString tr(const char *text)
+// tr() with the context the translations file these texts under.
+struct Translated
 {
-    return QCoreApplication::translate("RigPresets", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RigPresets)
+};
 
 // The fixed texts of the presets that do not depend on the rig.
 struct Texts
@@ -69,17 +70,17 @@ QString name(RigPreset preset)
 {
     switch (preset) {
     case RigPreset::Rigctld:
-        return tr("Hamlib rigctld, any rig it knows");
+        return Translated::tr("Hamlib rigctld, any rig it knows");
     case RigPreset::KenwoodElecraft:
-        return tr("Kenwood, Elecraft (CAT) through a bridge");
+        return Translated::tr("Kenwood, Elecraft (CAT) through a bridge");
     case RigPreset::Yaesu:
-        return tr("Yaesu, newer CAT commands, through a bridge");
+        return Translated::tr("Yaesu, newer CAT commands, through a bridge");
     case RigPreset::IcomCiv:
-        return tr("Icom (CI-V) through a bridge");
+        return Translated::tr("Icom (CI-V) through a bridge");
     case RigPreset::Automation:
         break;
     }
-    return tr("Corvane's automation service");
+    return Translated::tr("Corvane's automation service");
 }
 
 bool takesCivAddress(RigPreset preset)

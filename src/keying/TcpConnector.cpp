@@ -47,10 +47,11 @@ TcpConnector::TcpConnector(TcpLink &link, QObject *parent) : QObject(parent), m_
     });
 }
 
-void TcpConnector::start(const QString &host, const QString &port)
+void TcpConnector::start(const QString &host, const QString &port, Asking asking)
 {
     m_host = host;
     m_port = port;
+    m_asking = asking;
     if (trimSpaces(m_port).isEmpty() || trimSpaces(m_host).isEmpty()) {
         finish(false, tr("TCP Port not defined"));
         return;
@@ -79,6 +80,13 @@ void TcpConnector::waitEnded()
     if (m_link.isConnected()) {
         m_phase = Phase::Settling;
         m_timer.start(SettlePause);
+        return;
+    }
+    if (m_asking == Asking::Nobody) {
+        m_link.abort();
+        finish(
+            false,
+            tr("The rig server %1:%2 did not answer.").arg(trimSpaces(m_host), trimSpaces(m_port)));
         return;
     }
     m_phase = Phase::AskingOperator;
@@ -124,6 +132,8 @@ void TcpConnector::finish(bool connected, const QString &error)
 
 void TcpConnector::setWaiting(bool waiting)
 {
+    if (m_asking == Asking::Nobody)
+        waiting = false;
     if (waiting == m_waiting)
         return;
     m_waiting = waiting;

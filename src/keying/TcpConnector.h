@@ -11,7 +11,8 @@ class TcpLink;
 
 // Opens the TCP command link: one second for the server to answer, then the operator
 // decides (the window's connection-failure dialog) whether to retry, with a corrected
-// address or not, or to give up. Timers and the socket's reports keep its state.
+// address or not, or to give up. A connect in the background, to get a lost link back,
+// asks nobody: it just ends. Timers and the socket's reports keep its state.
 class TcpConnector : public QObject
 {
     Q_OBJECT
@@ -19,10 +20,18 @@ class TcpConnector : public QObject
 public:
     explicit TcpConnector(TcpLink &link, QObject *parent = nullptr);
 
+    enum class Asking
+    {
+        // The operator's OPEN: the pointer waits, and no answer asks the operator.
+        Operator,
+        // Nobody waits on it: no pointer, and no answer ends it.
+        Nobody,
+    };
+
     bool isRunning() const { return m_phase != Phase::Idle; }
 
 public slots:
-    void start(const QString &host, const QString &port);
+    void start(const QString &host, const QString &port, Asking asking = Asking::Operator);
     // The operator's answer once noAnswer() was reported.
     void retry(const QString &host, const QString &port);
     void giveUp();
@@ -55,6 +64,7 @@ private:
 
     TcpLink &m_link;
     Phase m_phase = Phase::Idle;
+    Asking m_asking = Asking::Operator;
     QString m_host;
     QString m_port;
     QTimer m_timer;

@@ -3,9 +3,23 @@
 
 #include "TcpLink.h"
 
+#include "TcpKeepAlive.h"
+
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
+#include <algorithm>
+#include <chrono>
+
+using namespace std::chrono_literals;
+
 namespace {
 // What a chatty server sends is held back by the kernel rather than piling up here.
 constexpr qint64 ReadBufferBytes = 64 * 1024;
+// A healthy peer acknowledges within milliseconds; one that does not is looked at less
+// and less often, so that a server that stopped reading costs nothing.
+constexpr auto FirstAcknowledgementCheck = 5ms;
+constexpr auto LongestAcknowledgementCheck = 1000ms;
 } // namespace
 
 TcpLink::TcpLink(QObject *parent) : QObject(parent)
@@ -15,18 +29,42 @@ TcpLink::TcpLink(QObject *parent) : QObject(parent)
     connect(&m_socket, &QTcpSocket::connected, this, [this] {
         // A keying command is a few bytes that must go out now, not wait for more.
         m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // A pulled cable or a frozen server's machine sends no close: find out in seconds.
+        QString error;
+        if (!TcpKeepAlive::apply(m_socket.socketDescriptor(), &error))
+            qWarning("Gorvik: %s", qUtf8Printable(error));
         setConnected(true);
     });
-    connect(&m_socket, &QTcpSocket::disconnected, this, [this] { setConnected(false); });
+    connect(&m_socket, &QTcpSocket::disconnected, this, [this] {
+        if (!m_connected)
+            return;
+        const bool acknowledged = !m_unacknowledged;
+        stopWatching();
+        setConnected(false);
+        emit lost(m_socket.errorString(), acknowledged);
+    });
     // Whatever the server says is of no use here; drop it as it comes so nothing piles up.
     connect(&m_socket, &QTcpSocket::readyRead, this,
             [this] { m_socket.skip(m_socket.bytesAvailable()); });
+    m_acknowledgementCheck.setSingleShot(true);
+    connect(&m_acknowledgementCheck, &QTimer::timeout, this, &TcpLink::checkAcknowledgement);
+}
+
+TcpLink::~TcpLink()
+{
+    // The socket closes as it goes: the program's own close, no loss to report.
+    m_socket.disconnect(this);
 }
 
 void TcpLink::abort()
 {
+    // Not connected before the socket reports its close: the program's own close is no loss.
+    const bool wasConnected = m_connected;
+    m_connected = false;
+    stopWatching();
     m_socket.abort();
-    setConnected(false);
+    if (wasConnected)
+        emit connectedChanged(false);
 }
 
 bool TcpLink::connectTo(const QString &host, const QString &port, QString &error)
@@ -45,7 +83,35 @@ bool TcpLink::connectTo(const QString &host, const QString &port, QString &error
 
 void TcpLink::forget()
 {
+    stopWatching();
     setConnected(false);
+}
+
+void TcpLink::watchAcknowledgement()
+{
+    m_unacknowledged = true;
+    m_acknowledgementCheck.start(FirstAcknowledgementCheck);
+}
+
+void TcpLink::checkAcknowledgement()
+{
+    // Unsent or sent but not yet acknowledged, in the kernel's count.
+    int queued = 0;
+    if (m_socket.bytesToWrite() == 0 &&
+        ::ioctl(int(m_socket.socketDescriptor()), SIOCOUTQ, &queued) == 0 && queued == 0) {
+        m_unacknowledged = false;
+        return;
+    }
+    const auto next =
+        std::min(std::chrono::milliseconds(m_acknowledgementCheck.intervalAsDuration() * 2),
+                 LongestAcknowledgementCheck);
+    m_acknowledgementCheck.start(next);
+}
+
+void TcpLink::stopWatching()
+{
+    m_acknowledgementCheck.stop();
+    m_unacknowledged = false;
 }
 
 void TcpLink::setConnected(bool connected)

@@ -5,20 +5,25 @@
 
 #include <QObject>
 #include <QTcpSocket>
+#include <QTimer>
 
 // The TCP command link's socket (wsPTT) and whether it is connected, as its reports tell.
-// What goes over it is the keyer's business.
+// What goes over it is the keyer's business; whether it arrived is this link's: a
+// connection that ends by itself is reported as lost, with whether everything written had
+// been acknowledged by the far end.
 class TcpLink : public QObject
 {
     Q_OBJECT
 
 public:
     explicit TcpLink(QObject *parent = nullptr);
+    ~TcpLink() override;
 
     QTcpSocket &socket() { return m_socket; }
     bool isConnected() const { return m_connected; }
 
     // Ends any connection or attempt, ready for the next; the link is then not connected.
+    // The program's own close is no loss: lost() is not reported.
     void abort();
     // Starts a connection attempt; a port text that is no TCP port is refused at once.
     bool connectTo(const QString &host, const QString &port, QString &error);
@@ -26,12 +31,24 @@ public:
     // until the next attempt replaces it.
     void forget();
 
+    // Something was just written: watch until the far end has acknowledged all of it.
+    void watchAcknowledgement();
+    // Everything written so far has been acknowledged by the far end.
+    bool isAcknowledged() const { return !m_unacknowledged; }
+
 signals:
     void connectedChanged(bool connected);
+    // The connection ended without the program closing it; acknowledged tells whether
+    // everything written had reached the far end by then.
+    void lost(const QString &reason, bool acknowledged);
 
 private:
     void setConnected(bool connected);
+    void checkAcknowledgement();
+    void stopWatching();
 
     QTcpSocket m_socket;
+    QTimer m_acknowledgementCheck;
     bool m_connected = false;
+    bool m_unacknowledged = false;
 };

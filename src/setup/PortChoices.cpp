@@ -8,10 +8,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// tr() with the context the translations file these texts under.
+struct Texts
 {
-    return QCoreApplication::translate("PortChoices", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PortChoices)
+};
 
 QString canonical(const QString &path)
 {
@@ -36,9 +37,10 @@ QList<PortChoiceItem> choices(const QList<ListedPort> &ports, const QList<Mapped
         item.number = qint16(choice.number);
         item.device = port.stableName.isEmpty() ? port.device : port.stableName;
         item.needsMapping = choice.kind == PortChoice::Kind::Suggested;
-        item.label = port.description.isEmpty()
-                         ? tr("COM%1: %2").arg(item.number).arg(item.device)
-                         : tr("COM%1: %2 (%3)").arg(item.number).arg(item.device, port.description);
+        item.label =
+            port.description.isEmpty()
+                ? Texts::tr("COM%1: %2").arg(item.number).arg(item.device)
+                : Texts::tr("COM%1: %2 (%3)").arg(item.number).arg(item.device, port.description);
         currentListed = currentListed ||
                         (item.number == currentNumber && sameDevice(item.device, currentDevice));
         items << item;
@@ -48,9 +50,10 @@ QList<PortChoiceItem> choices(const QList<ListedPort> &ports, const QList<Mapped
         current.number = currentNumber;
         current.device = currentDevice;
         current.exists = QFileInfo::exists(currentDevice);
-        current.label = current.exists
-                            ? tr("COM%1: %2").arg(currentNumber).arg(currentDevice)
-                            : tr("COM%1: %2 (not found)").arg(currentNumber).arg(currentDevice);
+        current.label =
+            current.exists
+                ? Texts::tr("COM%1: %2").arg(currentNumber).arg(currentDevice)
+                : Texts::tr("COM%1: %2 (not found)").arg(currentNumber).arg(currentDevice);
         items.prepend(current);
     }
     return items;

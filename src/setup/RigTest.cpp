@@ -3,8 +3,10 @@
 
 #include "RigTest.h"
 
-#include "keying/AutomationLink.h"
+#include "keying/AsyncAutomationLink.h"
 #include "keying/CommandEscapes.h"
+
+#include <QDeadlineTimer>
 
 using namespace std::chrono_literals;
 
@@ -17,7 +19,7 @@ constexpr auto ConnectTime = 3s;
 constexpr qsizetype AnswerShown = 400;
 } // namespace
 
-RigTest::RigTest(const QDBusConnection &bus, QObject *parent) : QObject(parent), m_bus(bus)
+RigTest::RigTest(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RigTest::timerFired);
@@ -37,9 +39,16 @@ RigTest::~RigTest()
     if (m_settings.link == LinkMode::Tcp) {
         m_socket.write(CommandEscapes::decode(m_settings.rx));
         m_socket.waitForBytesWritten(1000);
-    } else {
-        unkeyAutomation();
+        return;
     }
+    QString error;
+    const QDeadlineTimer deadline(1000);
+    const bool released =
+        m_settings.autoPtt
+            ? m_automation->setRigPttNow(0, deadline, &error)
+            : m_automation->sendRigCommandNow(m_settings.rx.trimmed(), deadline, &error);
+    if (!released)
+        qWarning("Gorvik: the rig test could not unkey the rig: %s", qUtf8Printable(error));
 }
 
 void RigTest::setKeyedTime(std::chrono::milliseconds time)
@@ -117,7 +126,8 @@ void RigTest::timerFired()
 void RigTest::unkey()
 {
     if (m_settings.link == LinkMode::Automation) {
-        unkeyAutomation();
+        m_phase = Phase::Listening;
+        m_unkeyTicket = callAutomation(false);
         return;
     }
     m_socket.write(CommandEscapes::decode(m_settings.rx));
@@ -144,43 +154,50 @@ void RigTest::socketFailed()
 
 void RigTest::runAutomation()
 {
-    AutomationLink link(m_bus);
-    QString error;
-    const bool keyed =
-        link.create(error) &&
-        (m_settings.autoPtt ? link.setRigPtt(1, error)
-                            : link.sendRigCommand(AutomationLink::RigCommandCode, 0, 0, 0,
-                                                  m_settings.tx.trimmed(), error));
-    if (!keyed) {
-        m_phase = Phase::Listening;
-        QMetaObject::invokeMethod(
-            this, [this, error] { finish(false, error); }, Qt::QueuedConnection);
-        return;
-    }
-    m_phase = Phase::Keyed;
-    emit progress(tr("Transmitting: the automation service took the transmit call."));
-    m_timer.start(m_keyedTime);
+    m_automation = std::make_unique<AsyncAutomationLink>();
+    connect(m_automation.get(), &AsyncAutomationLink::delivered, this,
+            &RigTest::automationDelivered);
+    connect(m_automation.get(), &AsyncAutomationLink::failed, this, &RigTest::automationFailed);
+    m_phase = Phase::Connecting;
+    emit progress(tr("Calling the automation service\u2026"));
+    m_keyTicket = callAutomation(true);
 }
 
-void RigTest::unkeyAutomation()
+quint64 RigTest::callAutomation(bool keyed)
 {
-    AutomationLink link(m_bus);
-    QString error;
-    const bool released =
-        link.create(error) &&
-        (m_settings.autoPtt ? link.setRigPtt(0, error)
-                            : link.sendRigCommand(AutomationLink::RigCommandCode, 0, 0, 0,
-                                                  m_settings.rx.trimmed(), error));
-    if (m_phase != Phase::Keyed)
-        return;
-    if (!released) {
+    if (m_settings.autoPtt)
+        return m_automation->setRigPtt(keyed ? 1 : 0);
+    return m_automation->sendRigCommand((keyed ? m_settings.tx : m_settings.rx).trimmed());
+}
+
+void RigTest::automationDelivered(quint64 ticket)
+{
+    if (ticket == m_keyTicket && m_phase == Phase::Connecting) {
+        m_phase = Phase::Keyed;
+        emit progress(tr("Transmitting: the automation service took the transmit call."));
+        m_timer.start(m_keyedTime);
+    } else if (ticket == m_unkeyTicket && m_phase == Phase::Listening) {
+        finish(true, tr("Keyed for %1 s, then unkeyed. The automation service took both calls.")
+                         .arg(double(m_keyedTime.count()) / 1000));
+    }
+}
+
+void RigTest::automationFailed(quint64 ticket, const QString &error, bool unanswered)
+{
+    if (ticket == m_keyTicket && m_phase == Phase::Connecting) {
+        if (!unanswered) {
+            finish(false, error);
+            return;
+        }
+        // Unanswered, the call may still key the rig: receive follows it at once.
+        emit progress(tr("The transmit call got no answer (%1); receive follows.").arg(error));
+        m_phase = Phase::Listening;
+        m_unkeyTicket = callAutomation(false);
+    } else if (ticket == m_unkeyTicket && m_phase == Phase::Listening) {
         finish(false, tr("The receive call failed: %1 The rig may still be transmitting: check "
                          "it now.")
                           .arg(error));
-        return;
     }
-    finish(true, tr("Keyed for %1 s, then unkeyed. The automation service took both calls.")
-                     .arg(double(m_keyedTime.count()) / 1000));
 }
 
 void RigTest::finish(bool succeeded, const QString &report)

@@ -6,13 +6,15 @@
 #include "keying/RigPresets.h"
 
 #include <QByteArray>
-#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
+
+class AsyncAutomationLink;
 
 // Keys the rig for a moment and unkeys it, on a connection of its own, to try a link and
 // its texts before they are kept; reports what the server answered. A rig it keyed is told
@@ -22,8 +24,7 @@ class RigTest : public QObject
     Q_OBJECT
 
 public:
-    explicit RigTest(const QDBusConnection &bus = QDBusConnection::sessionBus(),
-                     QObject *parent = nullptr);
+    explicit RigTest(QObject *parent = nullptr);
     ~RigTest() override;
 
     // For tests: how long the rig stays keyed (a second unless set).
@@ -55,14 +56,18 @@ private:
     void unkey();
     void finish(bool succeeded, const QString &report);
     void runAutomation();
-    void unkeyAutomation();
+    quint64 callAutomation(bool keyed);
+    void automationDelivered(quint64 ticket);
+    void automationFailed(quint64 ticket, const QString &error, bool unanswered);
 
-    QDBusConnection m_bus;
     RigLinkSettings m_settings;
     QTcpSocket m_socket;
     QTimer m_timer;
     std::chrono::milliseconds m_keyedTime{1000};
     Phase m_phase = Phase::Idle;
     QByteArray m_answer;
-    QString m_automationError;
+    // Made for each test on the automation link, so that its queue is the test's alone.
+    std::unique_ptr<AsyncAutomationLink> m_automation;
+    quint64 m_keyTicket = 0;
+    quint64 m_unkeyTicket = 0;
 };

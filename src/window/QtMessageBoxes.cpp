@@ -3,6 +3,7 @@
 
 #include "QtMessageBoxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -41,4 +42,27 @@ std::optional<int> QtMessageBoxes::choose(const QString &text, const QStringList
     if (!chosen)
         return std::nullopt;
     return int(items.indexOf(item));
+}
+
+void QtMessageBoxes::showNotice(const QString &text)
+{
+    if (!m_notice) {
+        m_notice = new QMessageBox(QMessageBox::Warning, Title, text, QMessageBox::Ok, m_parent);
+        m_notice->setWindowModality(Qt::NonModal);
+        m_notice->setAttribute(Qt::WA_DeleteOnClose);
+        // Enter still means PTT to the window beside it.
+        m_notice->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    m_notice->setText(text);
+    // Shown anew, it is announced anew to a screen reader.
+    m_notice->show();
+    QApplication::beep();
+    if (m_parent)
+        QApplication::alert(m_parent->window());
+}
+
+void QtMessageBoxes::closeNotice()
+{
+    if (m_notice)
+        m_notice->close();
 }

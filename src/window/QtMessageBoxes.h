@@ -5,9 +5,13 @@
 
 #include "core/MessageBoxes.h"
 
-class QWidget;
+#include <QMessageBox>
+#include <QPointer>
 
-// The boxes as the operator sees them: modal, over the main window.
+// The boxes as the operator sees them: modal, over the main window. The notice is a box
+// too, but one that waits for nobody: it stays over the window, which an operator keeps in
+// sight beside the rig, until it is put right or closed, and it asks for attention (a beep,
+// the window's entry in the task bar) without taking the keyboard from the window.
 class QtMessageBoxes : public MessageBoxes
 {
 public:
@@ -16,7 +20,10 @@ public:
     bool criticalOfferingSetup(const QString &text) override;
     void information(const QString &text) override;
     std::optional<int> choose(const QString &text, const QStringList &items) override;
+    void showNotice(const QString &text) override;
+    void closeNotice() override;
 
 private:
     QWidget *m_parent;
+    QPointer<QMessageBox> m_notice;
 };

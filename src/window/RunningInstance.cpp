@@ -87,6 +87,6 @@ bool RunningInstance::askToShow(QString &error, bool withSetup)
         reply += socket.readAll();
     if (reply == ShownReply)
         return true;
-    error = QStringLiteral("no answer within %1 s").arg(AnswerTimeoutMs / 1000);
+    error = tr("no answer within %1 s").arg(AnswerTimeoutMs / 1000);
     return false;
 }

@@ -112,7 +112,7 @@ void frmGORVIK::connectSubsystems()
 {
     Keyer *keyer = m_keyer.get();
     Footswitch *footswitch = m_footswitch.get();
-    connect(keyer, &Keyer::pttChanged, this, &frmGORVIK::showPtt);
+    connect(keyer, &Keyer::pttStateChanged, this, &frmGORVIK::showPtt);
     connect(keyer, &Keyer::linkChanged, this, &frmGORVIK::showLink);
     connect(keyer, &Keyer::connectedChanged, this, [this](bool connected) {
         m_connected = connected;
@@ -141,6 +141,14 @@ void frmGORVIK::connectSubsystems()
     connect(footswitch, &Footswitch::failure, this, &frmGORVIK::showFailure, Qt::QueuedConnection);
     connect(footswitch, &Footswitch::portChoiceOffered, this, &frmGORVIK::offerPorts,
             Qt::QueuedConnection);
+    // A notice waits for nobody: shown at once, and gone once put right.
+    connect(keyer, &Keyer::notice, this,
+            [this, keyer](const QString &text) { showNotice(keyer, text); });
+    connect(keyer, &Keyer::recovered, this, [this, keyer] { clearNotice(keyer); });
+    connect(footswitch, &Footswitch::notice, this,
+            [this, footswitch](const QString &text) { showNotice(footswitch, text); });
+    connect(footswitch, &Footswitch::recovered, this,
+            [this, footswitch] { clearNotice(footswitch); });
 }
 
 void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
@@ -286,14 +294,17 @@ void frmGORVIK::Form_Unload()
 {
     if (m_unloaded)
         return;
+    // From here on nothing opens a box: what fails goes to the log.
     m_unloaded = true;
+    m_boxes->closeNotice();
 
     // The setup lets go of the port and gives the footswitch its keying back first.
     if (m_setupDialog) {
         m_setupDialog->reject();
         delete m_setupDialog;
     }
-    // Never leave the transmitter keyed: unkey while the link is still up.
+    // Never leave the transmitter keyed: unkey while the link is still up, within a
+    // second whatever the link does.
     m_keyer->releaseAtExit();
     m_footswitch->closeAtExit();
     if (m_connectDialog) {
@@ -391,10 +402,22 @@ void frmGORVIK::refreshStatus()
         m_ui->lblConnect->setText(view.caption);
 }
 
-void frmGORVIK::showPtt(bool keyed)
+void frmGORVIK::showPtt(PttState state)
 {
-    ColourFill::paint(*m_ui->shaPTT, keyed ? Colours::Red : Colours::ButtonFace);
-    m_ui->shaPTT->setStateText(keyed ? tr("Transmitting") : tr("Receiving"));
+    switch (state) {
+    case PttState::Receive:
+        ColourFill::paint(*m_ui->shaPTT, Colours::ButtonFace);
+        m_ui->shaPTT->setStateText(tr("Receiving"));
+        break;
+    case PttState::Transmit:
+        ColourFill::paint(*m_ui->shaPTT, Colours::Red);
+        m_ui->shaPTT->setStateText(tr("Transmitting"));
+        break;
+    case PttState::ReceiveNotDelivered:
+        ColourFill::paint(*m_ui->shaPTT, Colours::Magenta);
+        m_ui->shaPTT->setStateText(tr("Receive not delivered"));
+        break;
+    }
 }
 
 void frmGORVIK::showLink(LinkMode link)
@@ -418,6 +441,8 @@ void frmGORVIK::showOpen(bool open)
 
 void frmGORVIK::askToRetryConnect(const QString &host, const QString &port)
 {
+    if (m_unloaded)
+        return;
     // Made afresh for every failure, so it always shows the latest address. Modal, but
     // shown rather than run: the connect waits for its answer, not the program.
     auto *dialog = new frmPTTTCPConnect(host, port, m_pointer, this);
@@ -438,17 +463,43 @@ void frmGORVIK::askToRetryConnect(const QString &host, const QString &port)
 
 void frmGORVIK::offerPorts(const QString &text, const QStringList &ports)
 {
+    if (m_unloaded)
+        return;
     m_footswitch->choosePort(m_boxes->choose(text, ports).value_or(-1));
 }
 
 void frmGORVIK::showFailure(const QString &text, bool concernsSetup)
 {
+    if (m_unloaded) {
+        qWarning("Gorvik: %s", qUtf8Printable(text));
+        return;
+    }
     if (!concernsSetup) {
         m_boxes->critical(text);
         return;
     }
     if (m_boxes->criticalOfferingSetup(text))
         openSetup();
+}
+
+void frmGORVIK::showNotice(const QObject *from, const QString &text)
+{
+    if (m_unloaded) {
+        qWarning("Gorvik: %s", qUtf8Printable(text));
+        return;
+    }
+    m_notices.insert(from, text);
+    m_boxes->showNotice(QStringList(m_notices.values()).join(QStringLiteral("\n\n")));
+}
+
+void frmGORVIK::clearNotice(const QObject *from)
+{
+    if (m_unloaded || !m_notices.remove(from))
+        return;
+    if (m_notices.isEmpty())
+        m_boxes->closeNotice();
+    else
+        m_boxes->showNotice(QStringList(m_notices.values()).join(QStringLiteral("\n\n")));
 }
 
 void frmGORVIK::cmdPTT_Click()

@@ -7,6 +7,7 @@
 #include "core/BusyPointer.h"
 #include "core/InstanceLock.h"
 #include "core/LinkMode.h"
+#include "core/PttState.h"
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
 #include "footswitch/PortDirectory.h"
@@ -14,6 +15,8 @@
 
 #include <QPointer>
 #include <QWidget>
+
+#include <QMap>
 
 #include <array>
 #include <memory>
@@ -104,12 +107,16 @@ private:
     double dotsPerInch(Qt::Orientation orientation) const;
 
     // What the subsystems report, shown without setting off a handler.
-    void showPtt(bool keyed);
+    void showPtt(PttState state);
     void showLink(LinkMode link);
     void showOpen(bool open);
     void askToRetryConnect(const QString &host, const QString &port);
     void offerPorts(const QString &text, const QStringList &ports);
     void showFailure(const QString &text, bool concernsSetup = false);
+    // One line in the notice from each subsystem that has something to say; the notice
+    // goes once none has.
+    void showNotice(const QObject *from, const QString &text);
+    void clearNotice(const QObject *from);
 
     std::unique_ptr<Ui::frmGORVIK> m_ui;
     std::array<QLineEdit *, 2> m_txtMacro{};
@@ -139,6 +146,7 @@ private:
     bool m_connected = false;
     bool m_portOpen = false;
     bool m_overridden = false;
+    QMap<const QObject *, QString> m_notices;
 
     double m_formScale = 1.0;
     // The load handler runs: the controls it fills change nothing in the subsystems' state

@@ -8,7 +8,7 @@
 #include "TestEnvironment.h"
 #include "WindowStation.h"
 #include "core/Colours.h"
-#include "keying/AutomationLink.h"
+#include "keying/AutomationService.h"
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
@@ -31,6 +31,8 @@ const QString Keyed = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"");
 const QString Released = QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"");
 // Each call to a hung service gives up after a second; a few may be needed for one action.
 constexpr qint64 ActionBoundMs = 5000;
+// Far below the second a call may take: the window never waits for one.
+constexpr qint64 NoWaitMs = 500;
 
 // The window on the automation link with the default settings. With boxes given, they
 // take the window's messages; otherwise the window shows its own.
@@ -57,7 +59,7 @@ qint64 serviceOwnerPid()
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
-    call << AutomationLink::ServiceName;
+    call << QLatin1String(AutomationService::Name);
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
     return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toLongLong()
                                                       : -1;
@@ -119,7 +121,7 @@ void tst_AutomationFaults::serviceAbsentAtStart()
     // Started later, it is found by the next press.
     QVERIFY(m_rigsim.start());
     station.ui().cmdPTT->click();
-    QVERIFY(station.window->keyer().isKeyed());
+    QTRY_VERIFY(station.window->keyer().isKeyed());
     QVERIFY(m_rigsim.waitForCommand(Keyed));
     QCOMPARE(answerer.seen.size(), 1);
 }
@@ -134,7 +136,9 @@ void tst_AutomationFaults::serviceDiesAndComesBack_data()
 }
 
 // Corvane goes away while the rig is keyed and is started again: the release that failed
-// is reported, the rig still counts as keyed, and keying works again without a restart.
+// is reported, the rig still counts as keyed and shows receive not delivered, and once
+// the service is back it hears receive first, unasked; keying works again without a
+// restart.
 void tst_AutomationFaults::serviceDiesAndComesBack()
 {
     QFETCH(bool, killed);
@@ -144,7 +148,7 @@ void tst_AutomationFaults::serviceDiesAndComesBack()
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
     station.ui().cmdPTT->click();
     QVERIFY(m_rigsim.waitForCommand(Keyed));
-    QVERIFY(station.window->keyer().isKeyed());
+    QTRY_VERIFY(station.window->keyer().isKeyed());
 
     if (killed) {
         const qint64 pid = serviceOwnerPid();
@@ -159,19 +163,21 @@ void tst_AutomationFaults::serviceDiesAndComesBack()
     QTRY_COMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().title, "Gorvik");
     QCOMPARE(answerer.seen.first().icon, QMessageBox::Critical);
-    QVERIFY2(answerer.seen.first().text.contains(AutomationLink::ServiceName),
+    QVERIFY2(answerer.seen.first().text.contains(QLatin1String(AutomationService::Name)),
              qPrintable(answerer.seen.first().text));
     QVERIFY(station.window->keyer().isKeyed());
-    QCOMPARE(station.pttIndicator(), QColor(Qt::red));
+    QCOMPARE(station.pttIndicator(), QColor(Colours::Magenta));
+    QCOMPARE(station.ui().shaPTT->stateText(), "Receive not delivered");
 
     QVERIFY(m_rigsim.start());
-    station.ui().cmdPTT->click();
-    QVERIFY(m_rigsim.waitForCommand(Released));
-    QVERIFY(!station.window->keyer().isKeyed());
+    QVERIFY(m_rigsim.waitForCommand(Released, 10000));
+    QTRY_VERIFY(!station.window->keyer().isKeyed());
     QCOMPARE(station.pttIndicator(), buttonFace());
     station.ui().cmdPTT->click();
-    QVERIFY(m_rigsim.waitForCommandCount(2));
-    QCOMPARE(m_rigsim.commands(), QStringList({Released, Keyed}));
+    QVERIFY(m_rigsim.waitForCommand(Keyed));
+    // The service is looked for anew, and receive is the first thing it hears.
+    QCOMPARE(m_rigsim.commands(),
+             QStringList({QStringLiteral("dbus RigCommands"), Released, Keyed}));
     QCOMPARE(answerer.seen.size(), 1);
 }
 
@@ -185,7 +191,8 @@ void tst_AutomationFaults::hungService_data()
 }
 
 // A service that takes calls and never answers: the start goes on without a box, each
-// PTT action gives up with a box within the bound, and the window keeps answering.
+// PTT action returns at once and gives up with a box within the bound, and the window
+// keeps answering meanwhile.
 void tst_AutomationFaults::hungService()
 {
     QFETCH(bool, hungAtStart);
@@ -220,11 +227,12 @@ void tst_AutomationFaults::hungService()
         action();
         const qint64 took = clock.elapsed();
         QTRY_VERIFY(queuedCallRanAt >= 0);
-        QVERIFY2(took < ActionBoundMs, qPrintable(QString::number(took)));
-        QVERIFY2(queuedCallRanAt < ActionBoundMs, qPrintable(QString::number(queuedCallRanAt)));
+        QVERIFY2(took < NoWaitMs, qPrintable(QString::number(took)));
+        QVERIFY2(queuedCallRanAt < NoWaitMs, qPrintable(QString::number(queuedCallRanAt)));
         // The link change to TCP sends nothing: nothing there is connected.
         if (station.window->keyer().link() == LinkMode::Automation) {
-            QCOMPARE(boxes.criticals.size(), boxesBefore + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.criticals.size(), boxesBefore + 1, ActionBoundMs);
+            QVERIFY2(clock.elapsed() < ActionBoundMs, qPrintable(QString::number(clock.elapsed())));
             QVERIFY(!boxes.criticals.last().isEmpty());
         }
         QVERIFY(!station.window->keyer().isKeyed());

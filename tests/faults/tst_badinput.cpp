@@ -8,7 +8,7 @@
 #include "TestEnvironment.h"
 #include "WindowStation.h"
 #include "core/SettingsStore.h"
-#include "keying/AutomationLink.h"
+#include "keying/AutomationService.h"
 #include "ui_frmGORVIK.h"
 #include "window/frmGORVIK.h"
 
@@ -133,8 +133,8 @@ void tst_BadInput::settleRigsim()
     static int serial = 0;
     const QString marker = QStringLiteral("settled %1").arg(++serial);
     QDBusMessage call = QDBusMessage::createMethodCall(
-        AutomationLink::ServiceName, QStringLiteral("/RigCommands"),
-        AutomationLink::RigCommandsInterface, QStringLiteral("SendRigCommand"));
+        QLatin1String(AutomationService::Name), QStringLiteral("/RigCommands"),
+        QLatin1String(AutomationService::RigCommandsInterface), QStringLiteral("SendRigCommand"));
     call << 0 << 0 << 0 << 0 << marker;
     // Not waited for: rigsim may first have to log a long line that only the wait reads.
     QVERIFY(QDBusConnection::sessionBus().send(call));
@@ -246,8 +246,11 @@ void tst_BadInput::badTextInEveryBox()
 
     // PTT on the automation link: each press either reaches the rig with its command
     // text trimmed of spaces, or tells the operator why not and leaves the state as it was.
-    if (addressBox)
+    if (addressBox) {
         station->ui().optTRX_0->click();
+        // The receive the link change sends has been answered.
+        QTRY_VERIFY(!station->window->keyer().isBusy());
+    }
     const QString tx = boxName == QLatin1String("txtMacro_1") ? saved : QStringLiteral("TX;");
     const QString rx = boxName == QLatin1String("txtMacro_0") ? saved : QStringLiteral("RX;");
     for (int press = 0; press < 2; ++press) {
@@ -255,7 +258,8 @@ void tst_BadInput::badTextInEveryBox()
         const bool before = station->window->keyer().isKeyed();
         const qsizetype boxesBefore = station->boxes.criticals.size();
         station->ui().cmdPTT->click();
-        // A box opens once the press has been handled.
+        // A box opens once the rig has answered and the press has been handled.
+        QTRY_VERIFY(!station->window->keyer().isBusy());
         QCoreApplication::processEvents();
         if (station->boxes.criticals.size() == boxesBefore) {
             QCOMPARE(station->window->keyer().isKeyed(), !before);

@@ -121,8 +121,8 @@ void tst_TcpFaults::openAgainstAFailingServer()
     QVERIFY(station.window->isVisible());
 }
 
-// The server goes away while the rig is keyed: no box, the link shows as down, and once
-// the operator points the program at a working server the release goes out there.
+// The server resets the connection while the rig is keyed: no box but one notice, the link
+// shows as down, and it is got back in the background with receive first.
 void tst_TcpFaults::serverResetsWhileKeyed()
 {
     LoopbackPeer peer(LoopbackPeer::Behaviour::ResetAfterFirstBytes);
@@ -137,28 +137,21 @@ void tst_TcpFaults::serverResetsWhileKeyed()
     QTRY_COMPARE(peer.connectionsDone(), 1);
     QCOMPARE(peer.received(), QByteArray("TX;"));
 
-    // Commands sent before the reset has been noticed go nowhere, harmlessly.
-    for (int i = 0; i < 100; ++i) {
-        QString sendError;
-        if (!station.window->keyer().setPtt(true, sendError))
-            QVERIFY(!sendError.isEmpty());
-    }
+    // The switch's commands sent before the reset has been noticed go nowhere, harmlessly;
+    // once it has, they are refused.
+    for (int i = 0; i < 100; ++i)
+        station.window->keyer().setPtt(true, Keyer::Source::Switch);
     QTRY_VERIFY(!station.window->keyer().isConnected());
+    QCOMPARE(station.boxes.notices.size(), 1);
+    QVERIFY2(station.boxes.notices.first().contains("may still be transmitting"),
+             qPrintable(station.boxes.notices.first()));
     QVERIFY(station.boxes.criticals.isEmpty());
-    QCOMPARE(station.ui().lblConnect->text(), "TCP Disconnected - PORT1: CLOSED");
     // The program still counts the rig as keyed: nothing told it otherwise.
     QVERIFY(station.window->keyer().isKeyed());
 
-    QTcpServer healthy;
-    QVERIFY(healthy.listen(QHostAddress::LocalHost, 0));
-    station.ui().txtPort->setText(QString::number(healthy.serverPort()));
-    QVERIFY(station.connect());
-    QTRY_VERIFY(healthy.hasPendingConnections());
-    QTcpSocket *rig = healthy.nextPendingConnection();
-    station.ui().cmdPTT->click();
-    QVERIFY(!station.window->keyer().isKeyed());
-    QByteArray received;
-    QTRY_COMPARE((received += rig->readAll()), QByteArray("RX;"));
+    QTRY_COMPARE_WITH_TIMEOUT(peer.received(), QByteArray("TX;RX;"), 10000);
+    QTRY_VERIFY(!station.window->keyer().isKeyed());
+    QVERIFY(peer.connectionsAccepted() >= 2);
     QVERIFY(station.boxes.criticals.isEmpty());
 }
 

@@ -522,7 +522,7 @@ void tst_Footswitch::hangUpClosesThePortAndUnkeys()
     s.footswitch.hangUp();
     QTRY_VERIFY(!s.portOpen());
     QVERIFY(m_rigsim.waitForCommand(Unkeyed));
-    QVERIFY(!s.keyed());
+    QTRY_VERIFY(!s.keyed());
     // Off as after a failed open, and said so; AUTO opens the port again at the next start.
     QTRY_COMPARE(
         s.boxes.criticals,

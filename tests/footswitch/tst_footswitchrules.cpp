@@ -3,6 +3,7 @@
 
 #include "PrivateBus.h"
 #include "RigsimProcess.h"
+#include "core/PttState.h"
 #include "footswitch/Footswitch.h"
 #include "footswitch/PortDirectory.h"
 #include "footswitch/SerialLine.h"
@@ -219,6 +220,9 @@ struct Station
     QSignalSpy autoDropped{&footswitch, &Footswitch::autoOpenDropped};
     QSignalSpy choices{&footswitch, &Footswitch::portChoiceOffered};
     QSignalSpy failures{&footswitch, &Footswitch::failure};
+    QSignalSpy keyerFailures{&keyer, &Keyer::failure};
+    QSignalSpy notices{&keyer, &Keyer::notice};
+    QSignalSpy recoveries{&keyer, &Keyer::recovered};
     QSignalSpy keyings{&keyer, &Keyer::pttChanged};
     QSignalSpy noAnswers{&keyer, &Keyer::connectNoAnswer};
     QSignalSpy waits{&keyer, &Keyer::connectWaiting};
@@ -247,16 +251,26 @@ struct Station
     }
     void pressOpen() { footswitch.setOpen(true); }
     bool pollRunning() { return footswitch.pollTimer().isActive(); }
+    // Each tick waits for the service's answer to what it asked, as the poll's 100 ms do.
     void ticks(int count)
     {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             footswitch.pollOnce();
+            settle();
+        }
     }
+    void settle()
+    {
+        (void)QTest::qWaitFor([this] { return !keyer.isBusy(); }, 5000);
+    }
+    // The boxes the window would show: the footswitch's and the keyer's.
     QStringList errors() const
     {
         QStringList texts;
-        for (const QList<QVariant> &report : failures)
-            texts << report.value(0).toString();
+        for (const QSignalSpy *spy : {&failures, &keyerFailures}) {
+            for (const QList<QVariant> &report : *spy)
+                texts << report.value(0).toString();
+        }
         return texts;
     }
 };
@@ -345,6 +359,7 @@ void tst_FootswitchRules::pttButtonHoldsTheSwitchOff()
     s.pressOpen();
     // The PTT button keys the rig while the switch is up.
     s.footswitch.pressPttButton();
+    s.settle();
     QVERIFY(s.keyer.isKeyed());
     s.ticks(3);
     QVERIFY(s.footswitch.isOverridden());
@@ -375,8 +390,8 @@ void tst_FootswitchRules::pttButtonPressedTwice()
     QCOMPARE(rig.heard(), QStringList({"TX;", "RX;"}));
 }
 
-// A failed read, or a rig that does not answer, changes nothing and says nothing: the
-// next tick tries again.
+// A failed read changes nothing and says nothing; a rig that does not answer changes
+// nothing and is said once, without a box. Later ticks try again until the rig hears it.
 void tst_FootswitchRules::pollErrorsAreRetried()
 {
     AutomationRig rig;
@@ -392,13 +407,22 @@ void tst_FootswitchRules::pollErrorsAreRetried()
     s.line.readFails = false;
     QVERIFY(rig.start(true));
     s.ticks(3);
-    QCOMPARE(rig.heard(), QStringList({"TX;", "TX;", "TX;"}));
     QVERIFY(!s.keyer.isKeyed());
-    QVERIFY(s.failures.isEmpty());
+    QVERIFY(s.errors().isEmpty());
+    QCOMPARE(s.notices.size(), 1);
+    QVERIFY2(s.notices.first().value(0).toString().contains("rig not responding"),
+             qPrintable(s.notices.first().value(0).toString()));
     QVERIFY(rig.start());
-    s.ticks(2);
-    QCOMPARE(rig.heard().size(), 4);
-    QVERIFY(s.keyer.isKeyed());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            s.ticks(1);
+            return s.keyer.isKeyed();
+        },
+        10000));
+    QCOMPARE(rig.heard().last(), "TX;");
+    QCOMPARE(s.recoveries.size(), 1);
+    QCOMPARE(s.notices.size(), 1);
+    QVERIFY(s.errors().isEmpty());
 }
 
 void tst_FootswitchRules::openRefusedWhileItRuns_data()
@@ -554,6 +578,7 @@ void tst_FootswitchRules::openFailureRecovers()
     } else {
         QVERIFY(rig.start());
         s.footswitch.pressPttButton();
+        s.settle();
         QVERIFY(s.keyer.isKeyed());
         QVERIFY(s.footswitch.isOverridden());
     }
@@ -725,6 +750,7 @@ void tst_FootswitchRules::switchingOffReleasesFirst()
         s.footswitch.closeAtExit();
     } else {
         s.footswitch.setOpen(false);
+        s.settle();
     }
     QTEST(s.keyedAtClose, "keyedAtClose");
     // A failed unkey is shown and the state stays what the rig was last told.
@@ -827,6 +853,9 @@ void tst_FootswitchRules::heldSwitchTimesOut()
     QCOMPARE(s.errors().size(), 1);
 }
 
+// The time-out's receive fails: the box says time-out, the notice that receive did not
+// reach the rig, and the keyer sends it again on its own until the rig hears it. The held
+// switch keys nothing meanwhile.
 void tst_FootswitchRules::timeOutUnkeyFailureIsRetried()
 {
     AutomationRig rig;
@@ -836,20 +865,26 @@ void tst_FootswitchRules::timeOutUnkeyFailureIsRetried()
     s.pressOpen();
     s.line.pressed = true;
     s.ticks(1);
+    QVERIFY(s.keyer.isKeyed());
     QVERIFY(rig.start(true));
     s.now += 1000ms;
     s.ticks(1);
-    QCOMPARE(s.errors().size(), 1);
-    QVERIFY2(s.errors().first().endsWith("rig not responding"), qPrintable(s.errors().first()));
+    QCOMPARE(s.errors(),
+             QStringList({"Transmit time-out after 1 s: release the footswitch to transmit "
+                          "again."}));
     QVERIFY(s.keyer.isKeyed());
+    QCOMPARE(s.keyer.pttState(), PttState::ReceiveNotDelivered);
+    QCOMPARE(s.notices.size(), 1);
     s.ticks(2);
-    QCOMPARE(rig.heard(), QStringList({"TX;", "RX;", "RX;", "RX;"}));
     QVERIFY(rig.start());
-    s.ticks(1);
-    QVERIFY(!s.keyer.isKeyed());
+    QTRY_VERIFY_WITH_TIMEOUT(!s.keyer.isKeyed(), 10000);
+    const QStringList heard = rig.heard();
+    QCOMPARE(heard.last(), "RX;");
     s.ticks(3);
-    QCOMPARE(rig.heard().size(), 5);
+    QVERIFY(!s.keyer.isKeyed());
+    QCOMPARE(rig.heard(), heard);
     QCOMPARE(s.errors().size(), 1);
+    QCOMPARE(s.recoveries.size(), 1);
 }
 
 void tst_FootswitchRules::pttButtonIsNotTimed()
@@ -860,6 +895,7 @@ void tst_FootswitchRules::pttButtonIsNotTimed()
     s.footswitch.setSettings({"DSR", "DTR", "HIGH", "1"});
     s.pressOpen();
     s.footswitch.pressPttButton();
+    s.settle();
     for (int i = 0; i < 5; ++i) {
         s.now += 1s;
         s.ticks(1);

@@ -305,13 +305,13 @@ void tst_FootswitchWiring::pttButtonIsNotTimed()
     m_rigsim.takeCommands();
 
     s.ui().cmdPTT->click();
-    QVERIFY(s.keyed());
+    QTRY_VERIFY(s.keyed());
     QTest::qWait(2500);
     QVERIFY(s.keyed());
     QVERIFY(s.overridden());
     QVERIFY(s.boxes.criticals.isEmpty());
     s.ui().cmdPTT->click();
-    QVERIFY(!s.keyed());
+    QTRY_VERIFY(!s.keyed());
     QVERIFY(m_rigsim.waitForCommandCount(2));
     QCOMPARE(m_rigsim.commands(),
              tcp ? QStringList({TcpKeyed, TcpUnkeyed}) : QStringList({DbusKeyed, DbusUnkeyed}));

@@ -29,17 +29,19 @@ public:
         bool delivered;
         QString error;
         qint64 atMs;
+        // Failed with the call gone out and no answer back.
+        bool unanswered = false;
     };
 
     explicit Reports(AsyncAutomationLink &link)
     {
         m_clock.start();
         connect(&link, &AsyncAutomationLink::delivered, this, [this](quint64 ticket) {
-            all.append({ticket, true, {}, m_clock.elapsed()});
+            all.append({ticket, true, {}, m_clock.elapsed(), false});
         });
         connect(&link, &AsyncAutomationLink::failed, this,
-                [this](quint64 ticket, const QString &error) {
-                    all.append({ticket, false, error, m_clock.elapsed()});
+                [this](quint64 ticket, const QString &error, bool unanswered) {
+                    all.append({ticket, false, error, m_clock.elapsed(), unanswered});
                 });
     }
 
@@ -180,6 +182,9 @@ void tst_AsyncAutomationLink::frozenServiceKeepsTheOrder()
     QCOMPARE(reports.all[0].delivered, delivered);
     QCOMPARE(reports.all[1].delivered, delivered);
     if (!delivered) {
+        // Both went out unanswered: the service may still carry them out, and does.
+        QVERIFY(reports.all[0].unanswered);
+        QVERIFY(reports.all[1].unanswered);
         // The receive went out only once the transmit had given up.
         QVERIFY2(reports.all[1].atMs - reports.all[0].atMs >= 900,
                  qPrintable(
@@ -310,6 +315,8 @@ void tst_AsyncAutomationLink::failuresSayWhy()
     QCOMPARE(reports.all[0].ticket, failing);
     QVERIFY(!reports.all[0].delivered);
     QVERIFY2(reports.all[0].error.contains(reason), qPrintable(reports.all[0].error));
+    // An answer, or no call at all: nothing may still reach the rig.
+    QVERIFY(!reports.all[0].unanswered);
     QVERIFY(rigCalls().isEmpty());
 }
 

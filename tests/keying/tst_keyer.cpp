@@ -3,7 +3,8 @@
 
 #include "PrivateBus.h"
 #include "RigsimProcess.h"
-#include "keying/AutomationLink.h"
+#include "core/PttState.h"
+#include "keying/AutomationService.h"
 #include "keying/Keyer.h"
 
 #include <QSignalSpy>
@@ -17,6 +18,21 @@ struct Station
 {
     Station() { keyer.setCommands(QStringLiteral("RX;"), QStringLiteral("TX;")); }
 
+    // Asks for the change as the operator does and waits for its answer: true once the
+    // rig was told, false with the failure's text.
+    bool change(bool keyed, QString &error)
+    {
+        const qsizetype before = failures.size();
+        keyer.setPtt(keyed);
+        (void)QTest::qWaitFor([&] { return keyer.isKeyed() == keyed || failures.size() > before; },
+                              5000);
+        if (failures.size() > before) {
+            error = failures.last().value(0).toString();
+            return false;
+        }
+        return keyer.isKeyed() == keyed;
+    }
+
     // Every pttChanged() so far, in order.
     QList<bool> pttReports() const
     {
@@ -29,6 +45,8 @@ struct Station
     Keyer keyer;
     QSignalSpy ptt{&keyer, &Keyer::pttChanged};
     QSignalSpy failures{&keyer, &Keyer::failure};
+    QSignalSpy notices{&keyer, &Keyer::notice};
+    QSignalSpy recoveries{&keyer, &Keyer::recovered};
 };
 
 } // namespace
@@ -43,17 +61,18 @@ private slots:
 
     void automationKeying_data();
     void automationKeying();
+    void askedAndToldKeptApart();
     void repeatedStateSendsAgain();
     void loadedSettingsSendNothing();
     void serviceAbsentAtStartThenPresent();
     void serviceComesBackAfterRestart();
-    void failingServiceKeepsState();
+    void undeliveredReceiveIsRetried();
     void hungServiceFails();
 
-    void tcpNotConnected();
+    void tcpNotConnectedFails();
     void tcpSendsTextsAsTheyStand_data();
     void tcpSendsTextsAsTheyStand();
-    void tcpServerCloses();
+    void tcpServerClosesAndIsReconnected();
     void tcpReceivedDataIsDropped();
 
 private:
@@ -120,10 +139,10 @@ void tst_Keyer::automationKeying()
     findService(station);
 
     QString error;
-    QVERIFY2(station.keyer.setPtt(true, error), qPrintable(error));
+    QVERIFY2(station.change(true, error), qPrintable(error));
     QVERIFY(station.keyer.isKeyed());
     QCOMPARE(station.pttReports(), QList<bool>({true}));
-    QVERIFY(station.keyer.setPtt(false, error));
+    QVERIFY(station.change(false, error));
     QVERIFY(!station.keyer.isKeyed());
     QCOMPARE(station.pttReports(), QList<bool>({true, false}));
 
@@ -133,14 +152,31 @@ void tst_Keyer::automationKeying()
     QCOMPARE(m_rigsim.takeCommands(), QStringList({keyed, unkeyed}));
 }
 
+// The state follows the service's answer, not the call: until then only the request is
+// known.
+void tst_Keyer::askedAndToldKeptApart()
+{
+    QVERIFY(m_rigsim.start());
+    Station station;
+    findService(station);
+    station.keyer.setPtt(true);
+    QVERIFY(station.keyer.wantsKeyed());
+    QVERIFY(!station.keyer.isKeyed());
+    QCOMPARE(station.keyer.pttState(), PttState::Receive);
+    QCOMPARE(station.pttReports(), QList<bool>());
+    QTRY_VERIFY(station.keyer.isKeyed());
+    QCOMPARE(station.keyer.pttState(), PttState::Transmit);
+    QCOMPARE(station.pttReports(), QList<bool>({true}));
+}
+
 void tst_Keyer::repeatedStateSendsAgain()
 {
     QVERIFY(m_rigsim.start());
     Station station;
     findService(station);
     QString error;
-    QVERIFY(station.keyer.setPtt(false, error));
-    QVERIFY(station.keyer.setPtt(false, error));
+    QVERIFY(station.change(false, error));
+    QVERIFY(station.change(false, error));
     QVERIFY(m_rigsim.waitForCommandCount(2));
     QCOMPARE(m_rigsim.takeCommands(),
              QStringList(2, QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"")));
@@ -177,13 +213,13 @@ void tst_Keyer::serviceAbsentAtStartThenPresent()
 
     // Still absent: the PTT change is an error and nothing is recorded.
     QString error;
-    QVERIFY(!station.keyer.setPtt(true, error));
-    QVERIFY2(error.contains(AutomationLink::ServiceName), qPrintable(error));
+    QVERIFY(!station.change(true, error));
+    QVERIFY2(error.contains(QLatin1String(AutomationService::Name)), qPrintable(error));
     QVERIFY(!station.keyer.isKeyed());
     QCOMPARE(station.pttReports(), QList<bool>());
 
     QVERIFY(m_rigsim.start());
-    QVERIFY2(station.keyer.setPtt(true, error), qPrintable(error));
+    QVERIFY2(station.change(true, error), qPrintable(error));
     QVERIFY(station.keyer.isKeyed());
     QCOMPARE(station.pttReports(), QList<bool>({true}));
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"")));
@@ -196,33 +232,46 @@ void tst_Keyer::serviceComesBackAfterRestart()
     findService(station);
     m_rigsim.stop();
     QString error;
-    QVERIFY(!station.keyer.setPtt(true, error));
+    QVERIFY(!station.change(true, error));
     QVERIFY(!station.keyer.isKeyed());
 
     QVERIFY(m_rigsim.start());
-    QVERIFY2(station.keyer.setPtt(true, error), qPrintable(error));
+    QVERIFY2(station.change(true, error), qPrintable(error));
     QVERIFY(station.keyer.isKeyed());
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"")));
 }
 
-void tst_Keyer::failingServiceKeepsState()
+// A receive that fails leaves the rig counted as keyed, shown as a state of its own, and
+// is sent again until the rig hears it.
+void tst_Keyer::undeliveredReceiveIsRetried()
 {
     QVERIFY(m_rigsim.start());
     Station station;
     findService(station);
     QString error;
-    QVERIFY(station.keyer.setPtt(true, error));
+    QVERIFY(station.change(true, error));
     m_rigsim.stop();
     QVERIFY(m_rigsim.start({QStringLiteral("--fail")}));
 
     for (bool autoPtt : {false, true}) {
         station.keyer.setAutoPtt(autoPtt);
         error.clear();
-        QVERIFY(!station.keyer.setPtt(false, error));
-        QCOMPARE(error, "rig not responding");
+        QVERIFY(!station.change(false, error));
+        QVERIFY(!error.isEmpty());
         QVERIFY(station.keyer.isKeyed());
+        QCOMPARE(station.keyer.pttState(), PttState::ReceiveNotDelivered);
         QCOMPARE(station.pttReports(), QList<bool>({true}));
     }
+
+    const qsizetype failures = station.failures.size();
+    m_rigsim.stop();
+    QVERIFY(m_rigsim.start());
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SetRigPTT 0"), 15000));
+    QTRY_VERIFY(!station.keyer.isKeyed());
+    QCOMPARE(station.keyer.pttState(), PttState::Receive);
+    QCOMPARE(station.pttReports(), QList<bool>({true, false}));
+    // Tried again quietly: the operator has been told.
+    QCOMPARE(station.failures.size(), failures);
 }
 
 void tst_Keyer::hungServiceFails()
@@ -231,7 +280,7 @@ void tst_Keyer::hungServiceFails()
     Station station;
     station.keyer.findAutomationService();
     QString error;
-    QVERIFY(!station.keyer.setPtt(true, error));
+    QVERIFY(!station.change(true, error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!station.keyer.isKeyed());
     QCOMPARE(station.pttReports(), QList<bool>());
@@ -252,16 +301,18 @@ void tst_Keyer::connectTcp(Station &station, QTcpServer &server, QTcpSocket *&pe
     peer = server.nextPendingConnection();
 }
 
-void tst_Keyer::tcpNotConnected()
+void tst_Keyer::tcpNotConnectedFails()
 {
     Station station;
     station.keyer.setLink(LinkMode::Tcp);
+    station.keyer.setServer(QStringLiteral("127.0.0.1"), QStringLiteral("4532"));
     QString error;
-    // Nobody to tell: no error, and the state follows as if the rig had been told.
-    QVERIFY(station.keyer.setPtt(true, error));
-    QVERIFY(station.keyer.isKeyed());
-    QCOMPARE(station.pttReports(), QList<bool>({true}));
-    QCOMPARE(station.failures.size(), 0);
+    // Nobody hears it: a failure, and the state stays what the rig was last told.
+    QVERIFY(!station.change(true, error));
+    QCOMPARE(error, "The TCP link to the rig server 127.0.0.1:4532 is not connected.");
+    QVERIFY(!station.keyer.isKeyed());
+    QCOMPARE(station.pttReports(), QList<bool>());
+    QCOMPARE(station.failures.size(), 1);
     QCOMPARE(station.keyer.tcpLink().socket().state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(station.keyer.tcpLink().socket().bytesToWrite(), 0);
 }
@@ -290,7 +341,7 @@ void tst_Keyer::tcpSendsTextsAsTheyStand()
     QVERIFY(peer);
 
     QString error;
-    QVERIFY2(station.keyer.setPtt(true, error), qPrintable(error));
+    QVERIFY2(station.change(true, error), qPrintable(error));
     QFETCH(QByteArray, wire);
     QByteArray received;
     QTRY_COMPARE((received += peer->readAll()), wire);
@@ -298,24 +349,43 @@ void tst_Keyer::tcpSendsTextsAsTheyStand()
     QCOMPARE(station.failures.size(), 0);
 }
 
-void tst_Keyer::tcpServerCloses()
+// The server closes while the rig is keyed: said once, refused meanwhile, connected again
+// in the background, and receive is the first thing the new connection carries.
+void tst_Keyer::tcpServerClosesAndIsReconnected()
 {
     Station station;
     QTcpServer server;
     QTcpSocket *peer = nullptr;
     connectTcp(station, server, peer);
     QVERIFY(peer);
+    QString error;
+    QVERIFY(station.change(true, error));
+    QByteArray first;
+    QTRY_COMPARE((first += peer->readAll()), "TX;");
     QSignalSpy connected(&station.keyer, &Keyer::connectedChanged);
     peer->close();
     QTRY_VERIFY(!station.keyer.isConnected());
     QCOMPARE(connected.size(), 1);
     QCOMPARE(connected.at(0).at(0).toBool(), false);
+    QCOMPARE(station.notices.size(), 1);
+    QVERIFY2(station.notices.first().value(0).toString().contains("may still be transmitting"),
+             qPrintable(station.notices.first().value(0).toString()));
+    QVERIFY(station.keyer.isReconnecting());
 
-    // Nothing goes out and nothing fails.
-    QString error;
-    QVERIFY(station.keyer.setPtt(true, error));
-    QCOMPARE(station.keyer.tcpLink().socket().bytesToWrite(), 0);
-    QCOMPARE(station.failures.size(), 0);
+    QVERIFY(!station.change(true, error));
+    QVERIFY2(error.contains("reconnects"), qPrintable(error));
+    QVERIFY(station.keyer.isKeyed());
+
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 5000);
+    QTcpSocket *again = server.nextPendingConnection();
+    QTRY_VERIFY(station.keyer.isConnected() && !station.keyer.isReconnecting());
+    QByteArray received;
+    QTRY_COMPARE((received += again->readAll()), "RX;");
+    QVERIFY(!station.keyer.isKeyed());
+    QCOMPARE(station.recoveries.size(), 1);
+    QCOMPARE(station.notices.size(), 1);
+    QVERIFY(station.change(true, error));
+    QTRY_COMPARE((received += again->readAll()), "RX;TX;");
 }
 
 void tst_Keyer::tcpReceivedDataIsDropped()

@@ -470,12 +470,24 @@ void tst_TcpConnect::serverCloses()
     c.peer->close();
     QTRY_VERIFY(!f.keyer().isConnected());
     QCOMPARE(f.ui().lblConnect->text(), "TCP Disconnected - PORT1: CLOSED");
-    // Nothing to tell, and no error either.
-    QString error;
-    QVERIFY(f.keyer().setPtt(true, error));
+    // Said once in the notice, no box; a change asked meanwhile is refused, not dropped.
+    QCOMPARE(f.boxes.notices.size(), 1);
+    QVERIFY2(f.boxes.notice.contains("was lost"), qPrintable(f.boxes.notice));
+    f.keyer().setPtt(true);
+    QTRY_COMPARE(f.boxes.criticals.size(), 1);
+    QVERIFY(!f.keyer().isKeyed());
     QCOMPARE(f.keyer().tcpLink().socket().bytesToWrite(), 0);
-    QCOMPARE(f.ui().lblConnect->text(), "TCP Disconnected - PORT1: CLOSED");
-    QVERIFY(f.boxes.criticals.isEmpty());
+
+    // Got back in the background, with no dialog and no busy pointer; the notice goes.
+    QTRY_VERIFY_WITH_TIMEOUT(f.keyer().isConnected() && !f.keyer().isReconnecting(), 5000);
+    QVERIFY(c.server.hasPendingConnections());
+    QCOMPARE(f.ui().lblConnect->text(),
+             QStringLiteral("TCP: 127.0.0.1 Port %1 - PORT1: CLOSED").arg(c.server.serverPort()));
+    QVERIFY(f.boxes.notice.isEmpty());
+    QCOMPARE(f.boxes.notices.size(), 1);
+    QCOMPARE(f.boxes.criticals.size(), 1);
+    QVERIFY(f.answers.seen.isEmpty());
+    QVERIFY(!f.window->pointer().isBusy());
 }
 
 void tst_TcpConnect::serverResets()

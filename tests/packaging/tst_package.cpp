@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "LanguageCatalog.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -86,6 +88,8 @@ private slots:
     void copyrightIsMachineReadable();
     void programsAreHardened_data();
     void programsAreHardened();
+    void installedProgramSpeaksEachLanguage_data();
+    void installedProgramSpeaksEachLanguage();
     void lintianFindsNothing();
 
 private:
@@ -175,6 +179,12 @@ void tst_Package::shipsExactlyTheInstalledFiles()
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         expected.insert(
             QStringLiteral("./usr/share/icons/hicolor/%1x%1/apps/gorvik.png").arg(size));
+    for (const QString &language : QStringLiteral(GORVIK_LANGUAGES).split(u',')) {
+        expected.insert(
+            QStringLiteral("./usr/share/gorvik/translations/gorvik_%1.qm").arg(language));
+        expected.insert(
+            QStringLiteral("./usr/share/doc/gorvik/docs/screenshot-%1.png").arg(language));
+    }
 
     QSet<QString> files;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
@@ -316,6 +326,9 @@ void tst_Package::controlField_data()
     QTest::newRow("homepage") << QStringLiteral("Homepage") << QStringLiteral(R"(https://\S+)");
     QTest::newRow("description") << QStringLiteral("Description")
                                  << QStringLiteral(R"(\S.*\n \S(.|\n)*)");
+    // Qt's own translations, for the standard buttons.
+    QTest::newRow("recommends") << QStringLiteral("Recommends")
+                                << QStringLiteral(R"(.*\bqt6-translations-l10n\b.*)");
     // clang-format on
 }
 
@@ -496,6 +509,32 @@ void tst_Package::programsAreHardened()
         qPrintable(error));
     QVERIFY2(QRegularExpression(pattern).match(QString::fromUtf8(output)).hasMatch(),
              qPrintable(QStringLiteral("no %1 in readelf %2").arg(pattern, readelf.join(' '))));
+}
+
+void tst_Package::installedProgramSpeaksEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : QStringLiteral(GORVIK_LANGUAGES).split(u','))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The program as the package installs it finds its translations beside its own folder.
+void tst_Package::installedProgramSpeaksEachLanguage()
+{
+    QFETCH(QString, language);
+    LanguageCatalog catalog;
+    QString error;
+    QVERIFY2(catalog.load(language, &error), qPrintable(error));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    program.setProcessEnvironment(environment);
+    program.start(rootPath(QStringLiteral("usr/bin/gorvik")), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(30000));
+    const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString helpOption = catalog.program("CommandLine", "Show this help and exit.");
+    QVERIFY(helpOption != QStringLiteral("Show this help and exit."));
+    QVERIFY2(help.contains(helpOption), qPrintable(help));
 }
 
 // Debian's own checker: any error or warning fails, hints and information do not.

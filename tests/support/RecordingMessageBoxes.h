@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-// Answers every box at once and remembers what it said.
+// Answers every box at once and remembers what it said, the notices too.
 class RecordingMessageBoxes : public MessageBoxes
 {
 public:
@@ -25,6 +25,12 @@ public:
         offered << items;
         return chooseAnswer;
     }
+    void showNotice(const QString &text) override
+    {
+        notices << text;
+        notice = text;
+    }
+    void closeNotice() override { notice.clear(); }
 
     QStringList criticals;
     // The criticals that offered the setup, and whether the operator takes it.
@@ -33,6 +39,9 @@ public:
     QStringList informations;
     QStringList choices;
     QList<QStringList> offered;
+    // Every notice shown, and the one on show now (empty: none).
+    QStringList notices;
+    QString notice;
     // What the operator picks when asked to choose; nothing means Cancel.
     std::optional<int> chooseAnswer;
 };

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
-#include "AccessibilityBus.h"
+#include "AccessibleSession.h"
 #include "AtspiProbe.h"
-#include "PrivateBus.h"
-#include "ProgramProcess.h"
+#include "AtspiTree.h"
 #include "RigsimProcess.h"
 #include "TestEnvironment.h"
 #include "VirtualDisplay.h"
 #include "VirtualFootswitch.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QProcess>
 #include <QSet>
 #include <QTcpServer>
 #include <QTest>
 
 #include <csignal>
+
+using namespace AtspiTree;
 
 // The built program as a screen reader meets it: on a virtual display with the toolkit's
 // accessibility bridge on, an accessibility bus on the test's private session bus, its
@@ -28,41 +28,6 @@ constexpr int WaitMs = 20000;
 const QString Application = QStringLiteral("Gorvik");
 const QString PttIndicator = QStringLiteral("PTT indicator");
 const QString PortIndicator = QStringLiteral("Footswitch port indicator");
-
-QStringList statesOf(const QJsonObject &object)
-{
-    QStringList states;
-    for (const QJsonValue &state : object.value(QStringLiteral("states")).toArray())
-        states << state.toString();
-    return states;
-}
-
-QString nameOf(const QJsonObject &object)
-{
-    return object.value(QStringLiteral("name")).toString();
-}
-
-QString roleOf(const QJsonObject &object)
-{
-    return object.value(QStringLiteral("role")).toString();
-}
-
-QList<QJsonObject> objectsOf(const QJsonObject &window)
-{
-    QList<QJsonObject> objects;
-    for (const QJsonValue &object : window.value(QStringLiteral("objects")).toArray())
-        objects << object.toObject();
-    return objects;
-}
-
-std::optional<QJsonObject> windowWithRole(const QJsonObject &tree, const QString &role)
-{
-    for (const QJsonValue &window : tree.value(QStringLiteral("windows")).toArray()) {
-        if (roleOf(window.toObject()) == role)
-            return window.toObject();
-    }
-    return std::nullopt;
-}
 
 // What a screen reader reads as the window's controls: every object that takes the focus.
 QList<QJsonObject> focusable(const QJsonObject &window)
@@ -179,9 +144,7 @@ private:
                              VirtualFootswitch &footswitch, AtspiProbe &probe);
     bool endProgram();
 
-    TestEnvironment m_busFolders;
-    PrivateBus m_bus;
-    AccessibilityBus m_accessibility;
+    AccessibleSession m_session;
     RigsimProcess m_rigsim;
     std::unique_ptr<ProgramProcess> m_program;
 };
@@ -189,16 +152,14 @@ private:
 void tst_Accessibility::initTestCase()
 {
     QString error;
-    QVERIFY2(m_bus.start(&error), qPrintable(error));
-    QVERIFY2(m_accessibility.start(m_busFolders.runtimeFolder(), &error), qPrintable(error));
+    QVERIFY2(m_session.start(&error), qPrintable(error));
     QVERIFY2(m_rigsim.start({}, &error), qPrintable(error));
 }
 
 void tst_Accessibility::cleanupTestCase()
 {
     m_rigsim.stop();
-    m_accessibility.stop();
-    m_bus.stop();
+    m_session.stop();
 }
 
 void tst_Accessibility::cleanup()
@@ -211,14 +172,7 @@ void tst_Accessibility::cleanup()
 
 void tst_Accessibility::startProgram(const TestEnvironment &env)
 {
-    m_program = std::make_unique<ProgramProcess>(QStringLiteral(GORVIK_PATH));
-    m_program->setConfigFolder(env.configFolder());
-    m_program->setRuntimeFolder(env.runtimeFolder());
-    m_program->setBusAddress(m_bus.address());
-    m_program->setPlatform(QStringLiteral("xcb"));
-    m_program->setEnvironmentValue(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
-    m_program->setEnvironmentValue(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
-                                   QStringLiteral("1"));
+    m_program = m_session.program(QStringLiteral(GORVIK_PATH), env);
     QString error;
     QVERIFY2(m_program->start(&error), qPrintable(error));
 }

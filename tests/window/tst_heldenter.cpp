@@ -176,7 +176,7 @@ void tst_HeldEnter::window()
             key.setTimestamp(step.stamped ? 1000000 + 10000 * round + step.ms : 0);
             QCoreApplication::sendEvent(window, &key);
         }
-        QCOMPARE(f.window->keyer().isKeyed(), round == 0);
+        QTRY_COMPARE(f.window->keyer().isKeyed(), round == 0);
     }
     QVERIFY(m_rigsim.waitForCommandCount(2));
     QTest::qWait(200);

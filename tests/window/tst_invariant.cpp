@@ -11,9 +11,13 @@
 #include "keying/Keyer.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
 
 // Whatever the operator does, the rig is keyed on the link in use exactly while the PTT
 // indicator says so, and never on the other one: random sequences of the operator's and
@@ -24,6 +28,12 @@ const char *const SeedVariable = "GORVIK_INVARIANT_SEED";
 const char *const StepsVariable = "GORVIK_INVARIANT_STEPS";
 constexpr int DefaultSteps = 200;
 constexpr int AgreementMs = 5000;
+// After a fault the link is got back with a growing pause between tries.
+constexpr int RecoveryMs = 20000;
+// How long a server or service stays away or frozen.
+constexpr int OutageMs = 1000;
+// Besides once each at a random point, a fault comes up about once in this many steps.
+constexpr int FaultOneIn = 60;
 
 enum class Step
 {
@@ -32,8 +42,21 @@ enum class Step
     OpenToggle,
     AutoPttToggle,
     SwitchToggle,
-    HangUp
+    HangUp,
+    // The faults of the world around: the rig server and the service, and their bus.
+    ServerDrops,
+    ServerRestarts,
+    BusDies,
+    ServiceFreezes
 };
+
+constexpr Step Faults[] = {Step::ServerDrops, Step::ServerRestarts, Step::BusDies,
+                           Step::ServiceFreezes};
+
+bool isFault(Step step)
+{
+    return std::find(std::begin(Faults), std::end(Faults), step) != std::end(Faults);
+}
 
 // How often each step comes up, out of the sum.
 constexpr std::pair<Step, int> Weights[] = {
@@ -81,9 +104,15 @@ QString disagreement(KeyingStation &s, RigsimProcess &rigsim)
                     s.boxes.criticals.join(QStringLiteral(" | ")));
 }
 
-QString waitForAgreement(KeyingStation &s, RigsimProcess &rigsim)
+// Once the rig has answered what was asked, and a lost link is back.
+QString waitForAgreement(KeyingStation &s, RigsimProcess &rigsim, int timeoutMs = AgreementMs)
 {
-    (void)QTest::qWaitFor([&] { return disagreement(s, rigsim).isEmpty(); }, AgreementMs);
+    (void)QTest::qWaitFor(
+        [&] {
+            return !s.window->keyer().isBusy() && !s.window->keyer().isReconnecting() &&
+                   disagreement(s, rigsim).isEmpty();
+        },
+        timeoutMs);
     return disagreement(s, rigsim);
 }
 
@@ -116,6 +145,7 @@ void tst_Invariant::initTestCase()
 
 void tst_Invariant::cleanup()
 {
+    m_rigsim.thaw();
     m_rigsim.stop();
 }
 
@@ -144,6 +174,33 @@ QString tst_Invariant::take(KeyingStation &s, Step step)
         const bool press = !s.footswitch().isPressed();
         s.footswitch().setPressed(press);
         return press ? QStringLiteral("press") : QStringLiteral("release");
+    }
+    case Step::ServerDrops: {
+        m_rigsim.stop();
+        QTest::qWait(OutageMs);
+        return m_rigsim.restart() ? QStringLiteral("server drops")
+                                  : QStringLiteral("server drops, and does not come back");
+    }
+    case Step::ServerRestarts:
+        return m_rigsim.restart() ? QStringLiteral("server restarts")
+                                  : QStringLiteral("server restarts, and does not come back");
+    case Step::BusDies: {
+        m_bus.kill();
+        QTest::qWait(OutageMs);
+        QString error;
+        if (!m_bus.restart(&error) || !m_rigsim.restart(&error))
+            return QStringLiteral("bus dies, and does not come back: ") + error;
+        return QStringLiteral("bus dies");
+    }
+    case Step::ServiceFreezes: {
+        // The switch moves while nothing answers.
+        m_rigsim.freeze();
+        const bool press = !s.footswitch().isPressed();
+        s.footswitch().setPressed(press);
+        QTest::qWait(OutageMs);
+        m_rigsim.thaw();
+        return press ? QStringLiteral("service freezes, press")
+                     : QStringLiteral("service freezes, release");
     }
     case Step::HangUp: {
         const bool wasOpen = s.portOpen();
@@ -191,17 +248,55 @@ void tst_Invariant::rigFollowsTheIndicator()
             .arg(problem, taken.mid(qMax(0, int(taken.size()) - 15)).join(QStringLiteral(", ")));
     };
 
+    // Each fault once at a point of the walk's choosing, and now and then again.
+    QMultiMap<int, Step> faultsAt;
+    for (const Step fault : Faults)
+        faultsAt.insert(int(random.bounded(count)), fault);
+
     QString problem = waitForAgreement(s, m_rigsim);
     QVERIFY2(problem.isEmpty(), qPrintable(report(problem)));
     for (int step = 0; step < count; ++step) {
-        const bool keyed = s.window->keyer().isKeyed();
-        taken << take(s, pick(random));
-        if (keyed)
-            ++whileKeyed[taken.last()];
-        // A change of the switch reaches the rig at the latest by the second tick.
+        QList<Step> steps = faultsAt.values(step);
+        if (random.bounded(FaultOneIn) == 0)
+            steps << Faults[random.bounded(int(std::size(Faults)))];
+        steps << pick(random);
+        for (const Step next : steps) {
+            const bool keyed = s.window->keyer().isKeyed();
+            taken << take(s, next);
+            if (keyed)
+                ++whileKeyed[taken.last()];
+            // A change of the switch reaches the rig at the latest by the second tick.
+            (void)ticksPass(*s.window, 2);
+            problem = waitForAgreement(s, m_rigsim, isFault(next) ? RecoveryMs : AgreementMs);
+            QVERIFY2(problem.isEmpty(), qPrintable(report(problem)));
+        }
+    }
+
+    // Whatever came before, the rig follows the switch once OPEN is pressed; a box of the
+    // last steps may have cleared it, and an operator presses it again.
+    for (int attempt = 0; attempt < 2 && !s.portOpen(); ++attempt) {
+        if (s.ui().chkOpen->isChecked())
+            taken << take(s, Step::OpenToggle);
+        taken << take(s, Step::OpenToggle);
+        (void)QTest::qWaitFor([&] { return s.portOpen(); }, RecoveryMs);
+    }
+    QVERIFY2(
+        s.portOpen(),
+        qPrintable(report(
+            QStringLiteral("OPEN does not open the port (%1)").arg(s.boxes.criticals.join(u'|')))));
+    for (const bool press : {!s.footswitch().isPressed(), s.footswitch().isPressed()}) {
+        s.footswitch().setPressed(press);
+        taken << (press ? QStringLiteral("last press") : QStringLiteral("last release"));
         (void)ticksPass(*s.window, 2);
         problem = waitForAgreement(s, m_rigsim);
         QVERIFY2(problem.isEmpty(), qPrintable(report(problem)));
+        QVERIFY2(s.window->keyer().isKeyed() == press,
+                 qPrintable(
+                     report(QStringLiteral("the rig does not follow the switch (OPEN %1, port %2, "
+                                           "PTT button holds the switch %3)")
+                                .arg(s.ui().chkOpen->isChecked())
+                                .arg(s.portOpen())
+                                .arg(s.window->footswitch().isOverridden()))));
     }
 
     if (s.window->keyer().isKeyed())

@@ -174,8 +174,8 @@ void tst_Keyboard::refusedLinkKeepsTheFocusOnTheSelection()
     QVERIFY(m_rigsim.start());
     Fixture f(QByteArray("LINK=0\n"));
     QVERIFY(activate(f));
-    QString error;
-    QVERIFY2(f.window->keyer().setPtt(true, error), qPrintable(error));
+    f.window->keyer().setPtt(true);
+    QTRY_VERIFY(f.window->keyer().isKeyed());
     m_rigsim.stop();
     QVERIFY(m_rigsim.start({QStringLiteral("--fail")}));
 
@@ -209,10 +209,10 @@ void tst_Keyboard::spaceAndEnter()
 
     // Enter anywhere but on a command button keys the rig, and again unkeys it.
     press(f, Qt::Key_Return);
-    QVERIFY(f.window->keyer().isKeyed());
+    QTRY_VERIFY(f.window->keyer().isKeyed());
     QCOMPARE(f.ui().shaPTT->stateText(), "Transmitting");
     press(f, Qt::Key_Enter);
-    QVERIFY(!f.window->keyer().isKeyed());
+    QTRY_VERIFY(!f.window->keyer().isKeyed());
     QCOMPARE(f.ui().shaPTT->stateText(), "Receiving");
     QVERIFY(m_rigsim.waitForCommandCount(2));
     QCOMPARE(m_rigsim.commands(), QStringList({"dbus SendRigCommand 43 0 0 0 \"TX;\"",
@@ -222,7 +222,7 @@ void tst_Keyboard::spaceAndEnter()
     while (focused() != QLatin1String("cmdPTT"))
         press(f, Qt::Key_Tab);
     press(f, Qt::Key_Space);
-    QVERIFY(f.window->keyer().isKeyed());
+    QTRY_VERIFY(f.window->keyer().isKeyed());
     QVERIFY(m_rigsim.waitForCommandCount(3));
     QVERIFY(f.boxes.criticals.isEmpty());
 }

@@ -420,9 +420,9 @@ void tst_MainWindow::enterPressesPtt()
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
     m_rigsim.takeCommands();
     QTest::keyClick(f.ui().txtMacro_0, Qt::Key_Return);
-    QVERIFY(f.window->keyer().isKeyed());
+    QTRY_VERIFY(f.window->keyer().isKeyed());
     QTest::keyClick(f.ui().chkOpen, Qt::Key_Enter);
-    QVERIFY(!f.window->keyer().isKeyed());
+    QTRY_VERIFY(!f.window->keyer().isKeyed());
     // A focused command button takes Enter for itself.
     f.ui().cmdExit->setFocus();
     QTest::keyClick(f.ui().cmdExit, Qt::Key_Return);
@@ -454,13 +454,13 @@ void tst_MainWindow::pttButtonKeysThroughAutomation()
     m_rigsim.takeCommands();
 
     f.ui().cmdPTT->click();
-    QVERIFY(f.window->keyer().isKeyed());
+    QTRY_VERIFY(f.window->keyer().isKeyed());
     QVERIFY(f.window->footswitch().isOverridden());
     QCOMPARE(fillOf(f.ui().shaPTT), QColor(Qt::red));
     // The port is closed: its indicator stays as it was.
     QCOMPARE(fillOf(f.ui().shaComPort), buttonFace());
     f.ui().cmdPTT->click();
-    QVERIFY(!f.window->keyer().isKeyed());
+    QTRY_VERIFY(!f.window->keyer().isKeyed());
     QCOMPARE(fillOf(f.ui().shaPTT), buttonFace());
 
     f.ui().chkAUTOPTT->setChecked(true);
@@ -483,11 +483,11 @@ void tst_MainWindow::linkChangeSendsReceive()
     f.ui().cmdPTT->click();
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"")));
 
-    // Released where it was keyed first; the TCP link without a connection only notes the
-    // receive it is sent, and the refresh then replaces the note.
+    // Released where it was keyed first; the TCP link without a connection has nobody to
+    // tell, so it is sent nothing.
     f.ui().optTRX_1->click();
     QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"")));
-    QCOMPARE(f.window->keyer().link(), LinkMode::Tcp);
+    QTRY_COMPARE(f.window->keyer().link(), LinkMode::Tcp);
     QVERIFY(!f.window->keyer().isKeyed());
     QVERIFY(f.window->footswitch().isOverridden());
     m_rigsim.takeCommands();
@@ -512,27 +512,34 @@ void tst_MainWindow::linkErrorIsShownAndStateKept()
     QVERIFY(!f.window->keyer().isKeyed());
     QCOMPARE(fillOf(f.ui().shaPTT), buttonFace());
 
-    // Keyed on a TCP link without a connection: the release there only notes it; the
-    // automation link then refuses its receive. Nothing was keyed on it, so nothing is.
+    // On a TCP link without a connection nothing can be keyed: a failure, never a success.
+    // Back on the automation link, its receive is refused in turn.
     f.ui().optTRX_1->click();
-    QString error;
-    QVERIFY(f.window->keyer().setPtt(true, error));
-    f.ui().optTRX_0->click();
+    f.window->keyer().setPtt(true);
     QTRY_COMPARE(f.boxes.criticals.size(), 2);
+    QVERIFY2(f.boxes.criticals.last().contains("is not connected"),
+             qPrintable(f.boxes.criticals.last()));
+    QVERIFY(!f.window->keyer().isKeyed());
+    f.ui().optTRX_0->click();
+    QTRY_COMPARE(f.boxes.criticals.size(), 3);
     QVERIFY(!f.window->keyer().isKeyed());
     QCOMPARE(fillOf(f.ui().shaPTT), buttonFace());
     QCOMPARE(f.window->keyer().link(), LinkMode::Automation);
 
-    // Keyed on the failing automation link (the service answered the transmit, then
-    // failed): the move to TCP waits until it is released.
+    // Keyed on the automation link, which then fails: the move to TCP waits until it is
+    // released, and the indicator says that receive has not reached the rig.
     m_rigsim.stop();
     QVERIFY(m_rigsim.start());
-    QVERIFY(f.window->keyer().setPtt(true, error));
+    f.window->keyer().setPtt(true);
+    QTRY_VERIFY(f.window->keyer().isKeyed());
     m_rigsim.stop();
     QVERIFY(m_rigsim.start({QStringLiteral("--fail")}));
     f.ui().optTRX_1->click();
-    QTRY_COMPARE(f.boxes.criticals.size(), 3);
+    QTRY_COMPARE(f.boxes.criticals.size(), 4);
     QVERIFY(f.window->keyer().isKeyed());
+    QCOMPARE(f.window->keyer().pttState(), PttState::ReceiveNotDelivered);
+    QCOMPARE(fillOf(f.ui().shaPTT), QColor(Colours::Magenta));
+    QCOMPARE(f.ui().shaPTT->stateText(), "Receive not delivered");
     QCOMPARE(f.window->keyer().link(), LinkMode::Automation);
     QVERIFY(f.ui().optTRX_0->isChecked());
     QVERIFY(!f.ui().optTRX_1->isChecked());
@@ -552,7 +559,7 @@ void tst_MainWindow::keyedTransmitterIsReleasedAtExit()
     // A failing link does not hold the exit up.
     Fixture g;
     g.ui().cmdPTT->click();
-    QVERIFY(g.window->keyer().isKeyed());
+    QTRY_VERIFY(g.window->keyer().isKeyed());
     m_rigsim.stop();
     g.window->close();
     QVERIFY(!g.window->isVisible());

@@ -124,13 +124,13 @@ void tst_NeverStuck::linkChangeWhileKeyed()
     KeyingStation s("LINK=0\n" + rigsimLinks(m_rigsim), 3);
     s.ui().cmdPTT->click();
     QVERIFY(m_rigsim.waitForCommand(Keyed));
-    QVERIFY(s.indicatorKeyed());
+    QTRY_VERIFY(s.indicatorKeyed());
 
     // Receive goes to the link that was keyed, before the link changes.
     s.ui().optTRX_1->click();
     QVERIFY(s.ui().optTRX_1->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(!RigView::of(m_rigsim.commands()).automationKeyed, WaitMs);
-    QVERIFY(!s.window->keyer().isKeyed());
+    QTRY_VERIFY(!s.window->keyer().isKeyed());
     QVERIFY(!s.indicatorKeyed());
     QVERIFY(s.boxes.criticals.isEmpty());
 
@@ -188,7 +188,7 @@ void tst_NeverStuck::hangUp()
     QVERIFY(!s.window->footswitch().pollTimer().isActive());
     QVERIFY(s.ui().chkAuto->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(!RigView::of(m_rigsim.commands()).automationKeyed, WaitMs);
-    QVERIFY(!s.window->keyer().isKeyed());
+    QTRY_VERIFY(!s.window->keyer().isKeyed());
     QVERIFY(!s.indicatorKeyed());
 
     // AUTO as the operator set it: the next start opens the port again.
@@ -226,24 +226,24 @@ void tst_NeverStuck::enterKeyRepeat()
     box->setFocus();
 
     sendReturn(box, QEvent::KeyPress, false);
-    QVERIFY(s.window->keyer().isKeyed());
+    QTRY_VERIFY(s.window->keyer().isKeyed());
     // Held: the keyboard repeats the key, with a release before every repeat.
     for (int repeat = 0; repeat < 15; ++repeat) {
         sendReturn(box, QEvent::KeyRelease, true);
         sendReturn(box, QEvent::KeyPress, true);
     }
     sendReturn(box, QEvent::KeyRelease, false);
-    QVERIFY(s.window->keyer().isKeyed());
+    QTRY_VERIFY(s.window->keyer().isKeyed());
     QVERIFY(s.indicatorKeyed());
 
     // A fresh press toggles again; the mouse and Space on the button as ever.
     sendReturn(box, QEvent::KeyPress, false);
     sendReturn(box, QEvent::KeyRelease, false);
-    QVERIFY(!s.window->keyer().isKeyed());
+    QTRY_VERIFY(!s.window->keyer().isKeyed());
     QTest::mouseClick(s.ui().cmdPTT, Qt::LeftButton);
-    QVERIFY(s.window->keyer().isKeyed());
+    QTRY_VERIFY(s.window->keyer().isKeyed());
     QTest::keyClick(s.ui().cmdPTT, Qt::Key_Space);
-    QVERIFY(!s.window->keyer().isKeyed());
+    QTRY_VERIFY(!s.window->keyer().isKeyed());
 
     const auto keyings = [&] {
         QStringList sent = m_rigsim.commands();

@@ -7,10 +7,12 @@
 #include "core/Colours.h"
 #include "core/Contrast.h"
 #include "core/FormScale.h"
+#include "core/Translations.h"
 #include "ui_frmGORVIK.h"
 #include "ui_frmPTTTCPConnect.h"
 #include "window/ColourFill.h"
 #include "window/FormFit.h"
+#include "window/StatusRefresh.h"
 #include "window/frmGORVIK.h"
 #include "window/frmPTTTCPConnect.h"
 
@@ -107,11 +109,13 @@ QString cutCaption(const QWidget &widget)
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                          QStyle::SC_GroupBoxLabel, box);
-        // The title within the frame's line, its ends inside the box.
+        // The title within the frame's line, its ends inside the box. The style gives it the
+        // height of its glyphs, which in a fallback font (Japanese) is less than a line.
         const QRect room =
             QRect(label.topLeft(), QPoint(box->width() - 1 - label.x(), label.bottom()));
-        return tooSmall(box->title(),
-                        QSize(metrics.horizontalAdvance(box->title()), metrics.height()), room);
+        const QSize needed(metrics.horizontalAdvance(box->title()),
+                           std::min(metrics.height(), metrics.boundingRect(box->title()).height()));
+        return tooSmall(box->title(), needed, room);
     }
     if (const auto *edit = qobject_cast<const QLineEdit *>(&widget))
         return tooSmall(edit->text(), QSize(0, edit->minimumSizeHint().height()), edit->rect());
@@ -139,6 +143,28 @@ int captionedControls(const QWidget &form)
             ++count;
     }
     return count;
+}
+
+// Every caption the status line shows for the default address, port 32.
+QStringList statusCaptions()
+{
+    QStringList captions;
+    for (const LinkMode link : {LinkMode::Automation, LinkMode::Tcp}) {
+        for (const bool connected : {false, true}) {
+            for (const bool open : {false, true}) {
+                StatusInputs in;
+                in.link = link;
+                in.linkConnected = connected;
+                in.openChecked = open;
+                in.serverHost = QStringLiteral("127.0.0.1");
+                in.serverPort = QStringLiteral("9200");
+                in.portNumber = 32;
+                captions << computeStatus(in).caption;
+            }
+        }
+    }
+    captions.removeDuplicates();
+    return captions;
 }
 
 // The dialog as the connect shows it, for the default address.
@@ -200,6 +226,7 @@ void tst_Readability::captionsFit_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("language");
 
     // The desktop's own family first; the others where the machine has them.
     QStringList families{m_defaultFont.family()};
@@ -208,9 +235,15 @@ void tst_Readability::captionsFit_data()
             !families.contains(QString::fromLatin1(family)))
             families << QString::fromLatin1(family);
     }
-    for (const QString &family : families) {
-        for (int points : {8, 9, 10, 11, 12})
-            QTest::addRow("%s %d pt", qPrintable(family), points) << family << points;
+    // English, the source text, and every translation.
+    const QStringList languages =
+        QStringList{QStringLiteral("en")} + QStringLiteral(GORVIK_LANGUAGES).split(u',');
+    for (const QString &language : languages) {
+        for (const QString &family : families) {
+            for (int points : {8, 9, 10, 11, 12})
+                QTest::addRow("%s, %s %d pt", qPrintable(language), qPrintable(family), points)
+                    << family << points << language;
+        }
     }
 }
 
@@ -218,16 +251,22 @@ void tst_Readability::captionsFit()
 {
     QFETCH(QString, family);
     QFETCH(int, points);
+    QFETCH(QString, language);
     QApplication::setFont(QFont(family, points));
+    Translations translations;
+    translations.load({language}, QStringLiteral(GORVIK_TRANSLATIONS_DIR));
+    QCOMPARE(translations.language(), language == u"en" ? QString() : language);
+    translations.install();
 
     WindowStation station("LINK=1\n");
     frmGORVIK &window = *station.window;
     QVERIFY(window.formScale() >= 1.0);
     QCOMPARE(captionedControls(window), 18);
     QVERIFY2(cutCaptions(window).isEmpty(), qPrintable(cutCaptions(window).join(u'\n')));
-    // The status line with the longest captions it shows for the default address.
-    for (const QString &status : {QStringLiteral("TCP Disconnected - PORT32: CLOSED"),
-                                  QStringLiteral("TCP: 127.0.0.1 Port 9200 - PORT 32: OPEN")}) {
+    // The status line with each caption it shows for the default address.
+    const QStringList captions = statusCaptions();
+    QCOMPARE(captions.size(), 6);
+    for (const QString &status : captions) {
         window.form().lblConnect->setText(status);
         QVERIFY2(cutCaptions(window).isEmpty(), qPrintable(cutCaptions(window).join(u'\n')));
     }
@@ -245,8 +284,8 @@ void tst_Readability::captionsFit()
     drawnDialogForm.setupUi(&drawnDialog);
     compareWithForm(connect.dialog, drawnDialog, connect.dialog.formScale());
 
-    qInfo("%s %d pt: window x%.3f, dialog x%.3f", qPrintable(family), points, window.formScale(),
-          connect.dialog.formScale());
+    qInfo("%s, %s %d pt: window x%.3f, dialog x%.3f", qPrintable(language), qPrintable(family),
+          points, window.formScale(), connect.dialog.formScale());
 }
 
 void tst_Readability::asDrawnWhereTheFontFits()
