@@ -40,7 +40,6 @@ SetupDialog::SetupDialog(SettingsStore &store, Footswitch &footswitch, SerialPor
       m_footswitch(footswitch), m_snapshot(current), m_probe(footswitch, keyingLine)
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("SetupDialog"));
 
     const std::optional<qint16> number = Conversions::integerOfText(current.comPortText);
     const qint16 currentNumber = number.value_or(1);
