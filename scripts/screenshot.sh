@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Gorvik developers
-# Takes the README's screenshot: the window as it looks at its very first start, framed by
-# a window manager on a virtual display. Nothing of the operator's own session is touched.
+# Takes the README's screenshots, framed by a window manager on a virtual display: the window
+# as it looks at its very first start, or with --setup the setup dialog on a virtual
+# footswitch (tests/setup/setupshot). Nothing of the operator's own session is touched.
 # Usage: scripts/screenshot.sh [gorvik-binary] [output.png] [language]
+#        scripts/screenshot.sh --setup [setupshot-binary] [output.png]
 # The language is one of translations/ (de, fr, ...) or en, the default; for example
 #   scripts/screenshot.sh build/src/gorvik docs/screenshot-de.png de
 # Needs xvfb, openbox, xdotool and imagemagick.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-program="$(realpath "${1:-$here/build/src/gorvik}")"
-output="$(realpath -m "${2:-$here/docs/screenshot.png}")"
-language="${3:-en}"
+if [ "${1:-}" = --setup ]; then
+    shift
+    program="$(realpath "${1:-$here/build/tests/setup/setupshot}")"
+    output="$(realpath -m "${2:-$here/docs/setup.png}")"
+    language=en
+    title='^Gorvik setup$'
+    screen=800x700x24
+else
+    program="$(realpath "${1:-$here/build/src/gorvik}")"
+    output="$(realpath -m "${2:-$here/docs/screenshot.png}")"
+    language="${3:-en}"
+    title='^Gorvik$'
+    screen=640x480x24
+fi
 
 work="$(mktemp -d)"
 pids=()
@@ -39,7 +52,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8 LANGUAGE="$language"
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do
@@ -61,11 +74,11 @@ pids+=($!)
 
 window=""
 for _ in $(seq 150); do
-    window="$(xdotool search --onlyvisible --name '^Gorvik$' 2>/dev/null | head -n1 || true)"
+    window="$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1 || true)"
     [ -n "$window" ] && break
     sleep 0.2
 done
-[ -n "$window" ] || { echo "the Gorvik window did not appear" >&2; exit 1; }
+[ -n "$window" ] || { echo "no window named $title appeared" >&2; exit 1; }
 # Let the window manager put its frame round the window and the widgets paint.
 sleep 2
 # Without the time chunks a new shot of an unchanged window is the same file.

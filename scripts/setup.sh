@@ -15,7 +15,7 @@ packages=(
     cmake g++ make pkg-config libdbus-1-dev
     dbus dbus-daemon xvfb openbox x11-utils xdotool socat locales desktop-file-utils
     clang libclang-rt-14-dev llvm-14 clang-format
-    libhamlib-utils iproute2
+    libhamlib-utils ser2net iproute2
     at-spi2-core python3-pyatspi
     lintian dpkg-dev
 )

@@ -124,7 +124,11 @@ Outcome process(int argc, char *argv[])
         Texts::tr("Print the udev rule that lets the user at the screen read the input device "
                   "DEVICE (a pedal), with where to save it. Then exit."),
         QStringLiteral("DEVICE"));
-    parser.addOptions({help, version, ports, inputs, udevRule});
+    const QCommandLineOption setup(
+        QStringLiteral("setup"),
+        Texts::tr("Open the window with the setup over it: the footswitch's port and wiring, "
+                  "tested live, and the rig's link and texts."));
+    parser.addOptions({help, version, ports, inputs, udevRule, setup});
     addQtOptions(parser);
 
     if (!parser.parse(arguments))
@@ -143,7 +147,7 @@ Outcome process(int argc, char *argv[])
         return finish(InputDeviceList::format(InputDeviceList::devices()));
     if (parser.isSet(udevRule))
         return printUdevRule(parser.value(udevRule));
-    return {false, 0, parser.isSet(QStringLiteral("platform"))};
+    return {false, 0, parser.isSet(QStringLiteral("platform")), parser.isSet(setup)};
 }
 
 } // namespace CommandLine

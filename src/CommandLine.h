@@ -12,6 +12,8 @@ struct Outcome
     int exitCode = 0;
     // The operator picked Qt's platform with -platform.
     bool platformGiven = false;
+    // --setup: the window opens with the setup over it.
+    bool openSetup = false;
 };
 
 // Reads the arguments before the QApplication exists, so that --help, --version,

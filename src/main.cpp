@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QTimer>
 
 namespace {
 
@@ -28,12 +29,12 @@ CommandLine::Outcome processCommandLine(int argc, char *argv[], Translations &tr
     return CommandLine::process(argc, argv);
 }
 
-// Another copy runs: it shows its window, and this start ends without one of its own,
-// having written nothing and sent nothing.
-int showRunningCopy(const bool &terminated)
+// Another copy runs: it shows its window (with its setup for --setup), and this start ends
+// without one of its own, having written nothing and sent nothing.
+int showRunningCopy(const bool &terminated, bool withSetup)
 {
     QString error;
-    if (RunningInstance::askToShow(error))
+    if (RunningInstance::askToShow(error, withSetup))
         return 0;
     const QString text =
         QCoreApplication::translate("main", "Gorvik is already running but does not answer (%1). "
@@ -97,9 +98,11 @@ int main(int argc, char *argv[])
     if (terminated)
         return 0;
     if (!window.isLoaded())
-        return showRunningCopy(terminated);
+        return showRunningCopy(terminated, commandLine.openSetup);
     window.show();
     // A stored ONTOP has shown the window during the load, without the focus.
     window.activateWindow();
+    if (commandLine.openSetup)
+        QTimer::singleShot(0, &window, &frmGORVIK::openSetup);
     return app.exec();
 }

@@ -82,6 +82,10 @@ Qts eigene Optionen wie -platform und -style werden ebenfalls angenommen.</trans
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
+    <message>
+        <source>Open the window with the setup over it: the footswitch&apos;s port and wiring, tested live, and the rig&apos;s link and texts.</source>
+        <translation>Das Fenster mit der Einrichtung darüber öffnen: Port und Verdrahtung des Fußschalters, live getestet, sowie Verbindung und Texte des Funkgeräts.</translation>
+    </message>
 </context>
 <context>
     <name>Footswitch</name>
@@ -229,14 +233,6 @@ Diese seriellen Schnittstellen gibt es. Wählen Sie die des Fußschalters, um si
         <translation>%1 (%2) kann nicht für Gorvik allein belegt werden: %3.</translation>
     </message>
     <message>
-        <source>%1 is not an input device (%2). INPUTDEVICE in [Setup] of GORVIK.ini must name one; gorvik --list-inputs lists them.</source>
-        <translation>%1 ist kein Eingabegerät (%2). INPUTDEVICE in [Setup] von GORVIK.ini muss eines nennen; gorvik --list-inputs listet sie auf.</translation>
-    </message>
-    <message>
-        <source>%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input devices; INPUTDEVICE in [Setup] of GORVIK.ini names the one to use.</source>
-        <translation>%1 gibt es nicht: Ist das Pedal eingesteckt? gorvik --list-inputs listet die Eingabegeräte auf; INPUTDEVICE in [Setup] von GORVIK.ini nennt das zu verwendende.</translation>
-    </message>
-    <message>
         <source>%1 cannot be opened: %2.</source>
         <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
@@ -277,12 +273,20 @@ als %2 (gorvik --udev-rule %3 gibt sie aus)</translation>
         <translation>Seine Tasten: %1.</translation>
     </message>
     <message>
-        <source>%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of GORVIK.ini to the key your pedal sends; gorvik --list-inputs lists the keys of every input device.</source>
-        <translation>%1 (%2) hat keine Taste %3. %4 Setzen Sie INPUTKEY in [Setup] von GORVIK.ini auf die Taste, die Ihr Pedal sendet; gorvik --list-inputs listet die Tasten jedes Eingabegeräts auf.</translation>
-    </message>
-    <message>
         <source>The pedal %1 is not open.</source>
         <translation>Das Pedal %1 ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 is not an input device (%2). INPUTDEVICE in [Setup] of %3 must name one; gorvik --list-inputs lists them.</source>
+        <translation>%1 ist kein Eingabegerät (%2). INPUTDEVICE in [Setup] von %3 muss eines nennen; gorvik --list-inputs listet sie auf.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input devices; INPUTDEVICE in [Setup] of %2 names the one to use.</source>
+        <translation>%1 gibt es nicht: Ist das Pedal eingesteckt? gorvik --list-inputs listet die Eingabegeräte auf; INPUTDEVICE in [Setup] von %2 nennt das zu verwendende.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of %5 to the key your pedal sends; gorvik --list-inputs lists the keys of every input device.</source>
+        <translation>%1 (%2) hat keine Taste %3. %4 Setzen Sie INPUTKEY in [Setup] von %5 auf die Taste, die Ihr Pedal sendet; gorvik --list-inputs listet die Tasten jedes Eingabegeräts auf.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +409,21 @@ Gorvik versucht weiter, auf Empfang zu schalten.</translation>
     </message>
 </context>
 <context>
+    <name>PortChoices</name>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1: %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 (%3)</source>
+        <translation>COM%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 (not found)</source>
+        <translation>COM%1: %2 (nicht gefunden)</translation>
+    </message>
+</context>
+<context>
     <name>PortList</name>
     <message>
         <source>serial number %1</source>
@@ -491,6 +510,13 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Setup…</source>
+        <translation>Einrichtung…</translation>
+    </message>
+</context>
+<context>
     <name>RigPresets</name>
     <message>
         <source>Hamlib rigctld, any rig it knows</source>
@@ -511,6 +537,65 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Corvane&apos;s automation service</source>
         <translation>Der Automatisierungsdienst von Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>RigTest</name>
+    <message>
+        <source>Give the server&apos;s address and a port number from 1 to 65535.</source>
+        <translation>Geben Sie die Adresse des Servers und eine Portnummer von 1 bis 65535 an.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2…</source>
+        <translation>Verbinde mit %1:%2…</translation>
+    </message>
+    <message>
+        <source>Transmitting: the transmit text went out.</source>
+        <translation>Sendet: Der Sendetext ist hinausgegangen.</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %1:%2. Is the server or bridge running there?</source>
+        <translation>Unter %1:%2 hat nichts geantwortet. Läuft dort der Server oder die Brücke?</translation>
+    </message>
+    <message>
+        <source>Keyed for %1 s, then unkeyed.</source>
+        <translation>%1 s getastet, dann wieder auf Empfang.</translation>
+    </message>
+    <message>
+        <source>The server answered nothing (a bridge passes on only what the rig says; many rigs say nothing to these commands).</source>
+        <translation>Der Server hat nichts geantwortet (eine Brücke gibt nur weiter, was das Funkgerät sagt; viele Geräte sagen zu diesen Befehlen nichts).</translation>
+    </message>
+    <message>
+        <source>The server answered: %1</source>
+        <translation>Der Server hat geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>The connection to %1:%2 failed: %3.</source>
+        <translation>Die Verbindung zu %1:%2 ist gescheitert: %3.</translation>
+    </message>
+    <message>
+        <source>The rig may still be transmitting: check it now.</source>
+        <translation>Das Funkgerät sendet womöglich noch: Prüfen Sie es jetzt.</translation>
+    </message>
+    <message>
+        <source>Calling the automation service…</source>
+        <translation>Rufe den Automatisierungsdienst auf…</translation>
+    </message>
+    <message>
+        <source>Transmitting: the automation service took the transmit call.</source>
+        <translation>Sendet: Der Automatisierungsdienst hat den Sendeaufruf angenommen.</translation>
+    </message>
+    <message>
+        <source>Keyed for %1 s, then unkeyed. The automation service took both calls.</source>
+        <translation>%1 s getastet, dann wieder auf Empfang. Der Automatisierungsdienst hat beide Aufrufe angenommen.</translation>
+    </message>
+    <message>
+        <source>The transmit call got no answer (%1); receive follows.</source>
+        <translation>Der Sendeaufruf blieb ohne Antwort (%1); Empfang folgt.</translation>
+    </message>
+    <message>
+        <source>The receive call failed: %1 The rig may still be transmitting: check it now.</source>
+        <translation>Der Empfangsaufruf ist gescheitert: %1 Das Funkgerät sendet womöglich noch: Prüfen Sie es jetzt.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +668,185 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Gorvik setup</source>
+        <translation>Gorvik-Einrichtung</translation>
+    </message>
+    <message>
+        <source>Footswitch</source>
+        <translation>Fußschalter</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Input line:</source>
+        <translation>&amp;Eingangsleitung:</translation>
+    </message>
+    <message>
+        <source>&amp;Source line:</source>
+        <translation>&amp;Speiseleitung:</translation>
+    </message>
+    <message>
+        <source>&amp;Active level:</source>
+        <translation>&amp;Aktiver Pegel:</translation>
+    </message>
+    <message>
+        <source>Transmit &amp;time-out:</source>
+        <translation>Sende-&amp;Zeitlimit:</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Losgelassen</translation>
+    </message>
+    <message>
+        <source>Find my wiring</source>
+        <translation>Verdrahtung finden</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>&amp;Erkennen</translation>
+    </message>
+    <message>
+        <source>Rig</source>
+        <translation>Funkgerät</translation>
+    </message>
+    <message>
+        <source>&amp;Rig or server:</source>
+        <translation>&amp;Funkgerät oder Server:</translation>
+    </message>
+    <message>
+        <source>CI-V a&amp;ddress (hex):</source>
+        <translation>CI-V-A&amp;dresse (hex):</translation>
+    </message>
+    <message>
+        <source>&amp;Link:</source>
+        <translation>&amp;Verbindung:</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <translation>Server-&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>Server p&amp;ort:</source>
+        <translation>Server-P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>T&amp;X text:</source>
+        <translation>T&amp;X-Text:</translation>
+    </message>
+    <message>
+        <source>R&amp;X text:</source>
+        <translation>R&amp;X-Text:</translation>
+    </message>
+    <message>
+        <source>Use the automation service&apos;s &amp;PTT call</source>
+        <translation>Den &amp;PTT-Aufruf des Automatisierungsdienstes verwenden</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Test keys the rig: it transmits for one second.&lt;/b&gt; Connect an antenna or a dummy load and choose a free frequency first.</source>
+        <translation>&lt;b&gt;Test tastet das Funkgerät: Es sendet eine Sekunde lang.&lt;/b&gt; Schließen Sie zuerst eine Antenne oder einen Dummy-Load an und wählen Sie eine freie Frequenz.</translation>
+    </message>
+    <message>
+        <source>&amp;Test (transmits for 1 s)</source>
+        <translation>&amp;Test (sendet 1 s lang)</translation>
+    </message>
+    <message>
+        <source>Footswitch position</source>
+        <translation>Stellung des Fußschalters</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Testergebnis</translation>
+    </message>
+    <message>
+        <source>What the detection saw</source>
+        <translation>Was die Erkennung gesehen hat</translation>
+    </message>
+    <message>
+        <source>Raises DTR and lowers RTS, then the other way round, and reads DSR, CTS, DCD and RI each way.</source>
+        <translation>Setzt DTR und nimmt RTS zurück, dann umgekehrt, und liest jedes Mal DSR, CTS, DCD und RI.</translation>
+    </message>
+    <message>
+        <source>HIGH: the line raised means pressed</source>
+        <translation>HIGH: Leitung gesetzt heißt gedrückt</translation>
+    </message>
+    <message>
+        <source>LOW: the line lowered means pressed</source>
+        <translation>LOW: Leitung zurückgenommen heißt gedrückt</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug the adapter in, then open the setup again.</source>
+        <translation>Es wurde keine serielle Schnittstelle gefunden. Stecken Sie den Adapter ein und öffnen Sie die Einrichtung erneut.</translation>
+    </message>
+    <message>
+        <source>Reading COM%1 through the open footswitch: nothing is keyed while the setup is open.</source>
+        <translation>COM%1 wird über den geöffneten Fußschalter gelesen: Solange die Einrichtung offen ist, wird nichts getastet.</translation>
+    </message>
+    <message>
+        <source>Reading COM%1 (%2). Press the switch: the light follows it; nothing is keyed.</source>
+        <translation>COM%1 (%2) wird gelesen. Drücken Sie den Schalter: Die Anzeige folgt ihm; nichts wird getastet.</translation>
+    </message>
+    <message>
+        <source>No port</source>
+        <translation>Kein Port</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Gedrückt</translation>
+    </message>
+    <message>
+        <source>The port is not open, so nothing can be read: %1</source>
+        <translation>Der Port ist nicht offen, also lässt sich nichts lesen: %1</translation>
+    </message>
+    <message>
+        <source>The lines could not be read: %1</source>
+        <translation>Die Leitungen ließen sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Step 2 of 2: release the switch, then press Detect again.</source>
+        <translation>Schritt 2 von 2: Lassen Sie den Schalter los und drücken Sie erneut „Erkennen“.</translation>
+    </message>
+    <message>
+        <source>Step 1 of 2: hold the switch down, then press Detect.</source>
+        <translation>Schritt 1 von 2: Halten Sie den Schalter gedrückt und drücken Sie „Erkennen“.</translation>
+    </message>
+    <message>
+        <source>Other (the texts below)</source>
+        <translation>Andere (die Texte unten)</translation>
+    </message>
+    <message>
+        <source>Automation service (OLE, Corvane)</source>
+        <translation>Automatisierungsdienst (OLE, Corvane)</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no CI-V address: two hex digits from 01 to DF, as the rig&apos;s menu shows it (94 for an IC-7300, A4 for an IC-705).</source>
+        <translation>„%1“ ist keine CI-V-Adresse: zwei Hexziffern von 01 bis DF, wie das Menü des Funkgeräts sie zeigt (94 bei einem IC-7300, A4 bei einem IC-705).</translation>
+    </message>
+    <message>
+        <source>OPEN is pressed: clear it in the main window to change the link or to test it (the test uses a connection of its own).</source>
+        <translation>OPEN ist gedrückt: Lösen Sie es im Hauptfenster, um die Verbindung zu ändern oder zu testen (der Test verwendet eine eigene Verbindung).</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Die Einstellungen wurden nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>OLE Link - PORT %1: OPEN</source>
@@ -622,6 +886,17 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Port open</source>
         <translation>Port offen</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchProbe</name>
+    <message>
+        <source>The footswitch&apos;s port closed.</source>
+        <translation>Der Port des Fußschalters wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 went away (unplugged?).</source>
+        <translation>%1 ist verschwunden (ausgesteckt?).</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1302,10 @@ Gorvik runs without it: should Gorvik itself end abruptly while the rig is keyed
         <translation>%1
 
 Gorvik arbeitet ohne ihn weiter: endet Gorvik selbst abrupt, während das Funkgerät sendet, schaltet nichts das Funkgerät auf Empfang.</translation>
+    </message>
+    <message>
+        <source>Setup…</source>
+        <translation>Einrichtung…</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@ ventana. También acepta las opciones propias de Qt, como -platform y -style.</t
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>
+    <message>
+        <source>Open the window with the setup over it: the footswitch&apos;s port and wiring, tested live, and the rig&apos;s link and texts.</source>
+        <translation>Abrir la ventana con la configuración encima: el puerto y el cableado del pedal, probados en vivo, y el enlace y los textos del equipo.</translation>
+    </message>
 </context>
 <context>
     <name>Footswitch</name>
@@ -229,14 +233,6 @@ Existen estos puertos serie. Elija el del pedal para usarlo como COM%2:</transla
         <translation>%1 (%2) no se puede reservar solo para Gorvik: %3.</translation>
     </message>
     <message>
-        <source>%1 is not an input device (%2). INPUTDEVICE in [Setup] of GORVIK.ini must name one; gorvik --list-inputs lists them.</source>
-        <translation>%1 no es un dispositivo de entrada (%2). INPUTDEVICE en [Setup] de GORVIK.ini debe nombrar uno; gorvik --list-inputs los lista.</translation>
-    </message>
-    <message>
-        <source>%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input devices; INPUTDEVICE in [Setup] of GORVIK.ini names the one to use.</source>
-        <translation>%1 no existe: ¿está conectado el pedal? gorvik --list-inputs lista los dispositivos de entrada; INPUTDEVICE en [Setup] de GORVIK.ini nombra el que se usa.</translation>
-    </message>
-    <message>
         <source>%1 cannot be opened: %2.</source>
         <translation>No se puede abrir %1: %2.</translation>
     </message>
@@ -277,12 +273,20 @@ como %2 (gorvik --udev-rule %3 la muestra)</translation>
         <translation>Sus teclas: %1.</translation>
     </message>
     <message>
-        <source>%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of GORVIK.ini to the key your pedal sends; gorvik --list-inputs lists the keys of every input device.</source>
-        <translation>%1 (%2) no tiene la tecla %3. %4 Ponga en INPUTKEY de [Setup] de GORVIK.ini la tecla que envía su pedal; gorvik --list-inputs lista las teclas de cada dispositivo de entrada.</translation>
-    </message>
-    <message>
         <source>The pedal %1 is not open.</source>
         <translation>El pedal %1 no está abierto.</translation>
+    </message>
+    <message>
+        <source>%1 is not an input device (%2). INPUTDEVICE in [Setup] of %3 must name one; gorvik --list-inputs lists them.</source>
+        <translation>%1 no es un dispositivo de entrada (%2). INPUTDEVICE en [Setup] de %3 debe nombrar uno; gorvik --list-inputs los enumera.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input devices; INPUTDEVICE in [Setup] of %2 names the one to use.</source>
+        <translation>%1 no existe: ¿está conectado el pedal? gorvik --list-inputs enumera los dispositivos de entrada; INPUTDEVICE en [Setup] de %2 nombra el que se usa.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of %5 to the key your pedal sends; gorvik --list-inputs lists the keys of every input device.</source>
+        <translation>%1 (%2) no tiene la tecla %3. %4 Ponga en INPUTKEY de [Setup] de %5 la tecla que envía su pedal; gorvik --list-inputs enumera las teclas de cada dispositivo de entrada.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +409,21 @@ Gorvik sigue intentando enviar recepción.</translation>
     </message>
 </context>
 <context>
+    <name>PortChoices</name>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1: %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 (%3)</source>
+        <translation>COM%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 (not found)</source>
+        <translation>COM%1: %2 (no encontrado)</translation>
+    </message>
+</context>
+<context>
     <name>PortList</name>
     <message>
         <source>serial number %1</source>
@@ -491,6 +510,13 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
 </context>
 <context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Setup…</source>
+        <translation>Configuración…</translation>
+    </message>
+</context>
+<context>
     <name>RigPresets</name>
     <message>
         <source>Hamlib rigctld, any rig it knows</source>
@@ -511,6 +537,65 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Corvane&apos;s automation service</source>
         <translation>El servicio de automatización de Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>RigTest</name>
+    <message>
+        <source>Give the server&apos;s address and a port number from 1 to 65535.</source>
+        <translation>Indique la dirección del servidor y un número de puerto de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2…</source>
+        <translation>Conectando con %1:%2…</translation>
+    </message>
+    <message>
+        <source>Transmitting: the transmit text went out.</source>
+        <translation>Transmitiendo: el texto de transmisión ha salido.</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %1:%2. Is the server or bridge running there?</source>
+        <translation>Nada respondió en %1:%2. ¿Está funcionando allí el servidor o el puente?</translation>
+    </message>
+    <message>
+        <source>Keyed for %1 s, then unkeyed.</source>
+        <translation>Transmitió durante %1 s y luego volvió a recepción.</translation>
+    </message>
+    <message>
+        <source>The server answered nothing (a bridge passes on only what the rig says; many rigs say nothing to these commands).</source>
+        <translation>El servidor no respondió nada (un puente solo transmite lo que dice el equipo; muchos equipos no dicen nada a estas órdenes).</translation>
+    </message>
+    <message>
+        <source>The server answered: %1</source>
+        <translation>El servidor respondió: %1</translation>
+    </message>
+    <message>
+        <source>The connection to %1:%2 failed: %3.</source>
+        <translation>La conexión con %1:%2 falló: %3.</translation>
+    </message>
+    <message>
+        <source>The rig may still be transmitting: check it now.</source>
+        <translation>Puede que el equipo siga transmitiendo: compruébelo ahora.</translation>
+    </message>
+    <message>
+        <source>Calling the automation service…</source>
+        <translation>Llamando al servicio de automatización…</translation>
+    </message>
+    <message>
+        <source>Transmitting: the automation service took the transmit call.</source>
+        <translation>Transmitiendo: el servicio de automatización aceptó la llamada de transmisión.</translation>
+    </message>
+    <message>
+        <source>Keyed for %1 s, then unkeyed. The automation service took both calls.</source>
+        <translation>Transmitió durante %1 s y luego volvió a recepción. El servicio de automatización aceptó ambas llamadas.</translation>
+    </message>
+    <message>
+        <source>The transmit call got no answer (%1); receive follows.</source>
+        <translation>La llamada de transmisión no obtuvo respuesta (%1); sigue la recepción.</translation>
+    </message>
+    <message>
+        <source>The receive call failed: %1 The rig may still be transmitting: check it now.</source>
+        <translation>La llamada de recepción falló: %1 Puede que el equipo siga transmitiendo: compruébelo ahora.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +668,185 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
 </context>
 <context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Gorvik setup</source>
+        <translation>Configuración de Gorvik</translation>
+    </message>
+    <message>
+        <source>Footswitch</source>
+        <translation>Pedal</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>&amp;Input line:</source>
+        <translation>Línea de &amp;entrada:</translation>
+    </message>
+    <message>
+        <source>&amp;Source line:</source>
+        <translation>Línea de ali&amp;mentación:</translation>
+    </message>
+    <message>
+        <source>&amp;Active level:</source>
+        <translation>Nivel a&amp;ctivo:</translation>
+    </message>
+    <message>
+        <source>Transmit &amp;time-out:</source>
+        <translation>&amp;Tiempo límite de transmisión:</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Suelto</translation>
+    </message>
+    <message>
+        <source>Find my wiring</source>
+        <translation>Encontrar el cableado</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>&amp;Detectar</translation>
+    </message>
+    <message>
+        <source>Rig</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>&amp;Rig or server:</source>
+        <translation>Equipo o &amp;servidor:</translation>
+    </message>
+    <message>
+        <source>CI-V a&amp;ddress (hex):</source>
+        <translation>&amp;Dirección CI-V (hex):</translation>
+    </message>
+    <message>
+        <source>&amp;Link:</source>
+        <translation>En&amp;lace:</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <translation>&amp;Dirección del servidor:</translation>
+    </message>
+    <message>
+        <source>Server p&amp;ort:</source>
+        <translation>P&amp;uerto del servidor:</translation>
+    </message>
+    <message>
+        <source>T&amp;X text:</source>
+        <translation>Texto T&amp;X:</translation>
+    </message>
+    <message>
+        <source>R&amp;X text:</source>
+        <translation>Texto R&amp;X:</translation>
+    </message>
+    <message>
+        <source>Use the automation service&apos;s &amp;PTT call</source>
+        <translation>Usar la llamada &amp;PTT del servicio de automatización</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Test keys the rig: it transmits for one second.&lt;/b&gt; Connect an antenna or a dummy load and choose a free frequency first.</source>
+        <translation>&lt;b&gt;La prueba hace transmitir al equipo durante un segundo.&lt;/b&gt; Conecte antes una antena o una carga ficticia y elija una frecuencia libre.</translation>
+    </message>
+    <message>
+        <source>&amp;Test (transmits for 1 s)</source>
+        <translation>&amp;Probar (transmite 1 s)</translation>
+    </message>
+    <message>
+        <source>Footswitch position</source>
+        <translation>Posición del pedal</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Resultado de la prueba</translation>
+    </message>
+    <message>
+        <source>What the detection saw</source>
+        <translation>Lo que vio la detección</translation>
+    </message>
+    <message>
+        <source>Raises DTR and lowers RTS, then the other way round, and reads DSR, CTS, DCD and RI each way.</source>
+        <translation>Activa DTR y desactiva RTS, luego al revés, y lee DSR, CTS, DCD y RI cada vez.</translation>
+    </message>
+    <message>
+        <source>HIGH: the line raised means pressed</source>
+        <translation>HIGH: línea activa significa pulsado</translation>
+    </message>
+    <message>
+        <source>LOW: the line lowered means pressed</source>
+        <translation>LOW: línea inactiva significa pulsado</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug the adapter in, then open the setup again.</source>
+        <translation>No se encontró ningún puerto serie. Conecte el adaptador y vuelva a abrir la configuración.</translation>
+    </message>
+    <message>
+        <source>Reading COM%1 through the open footswitch: nothing is keyed while the setup is open.</source>
+        <translation>Leyendo COM%1 a través del pedal abierto: nada transmite mientras la configuración esté abierta.</translation>
+    </message>
+    <message>
+        <source>Reading COM%1 (%2). Press the switch: the light follows it; nothing is keyed.</source>
+        <translation>Leyendo COM%1 (%2). Pulse el pedal: la luz lo sigue; nada transmite.</translation>
+    </message>
+    <message>
+        <source>No port</source>
+        <translation>Sin puerto</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Pulsado</translation>
+    </message>
+    <message>
+        <source>The port is not open, so nothing can be read: %1</source>
+        <translation>El puerto no está abierto, así que no se puede leer nada: %1</translation>
+    </message>
+    <message>
+        <source>The lines could not be read: %1</source>
+        <translation>No se pudieron leer las líneas: %1</translation>
+    </message>
+    <message>
+        <source>Step 2 of 2: release the switch, then press Detect again.</source>
+        <translation>Paso 2 de 2: suelte el pedal y pulse de nuevo Detectar.</translation>
+    </message>
+    <message>
+        <source>Step 1 of 2: hold the switch down, then press Detect.</source>
+        <translation>Paso 1 de 2: mantenga pulsado el pedal y pulse Detectar.</translation>
+    </message>
+    <message>
+        <source>Other (the texts below)</source>
+        <translation>Otro (los textos de abajo)</translation>
+    </message>
+    <message>
+        <source>Automation service (OLE, Corvane)</source>
+        <translation>Servicio de automatización (OLE, Corvane)</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no CI-V address: two hex digits from 01 to DF, as the rig&apos;s menu shows it (94 for an IC-7300, A4 for an IC-705).</source>
+        <translation>«%1» no es una dirección CI-V: dos dígitos hexadecimales de 01 a DF, como los muestra el menú del equipo (94 para un IC-7300, A4 para un IC-705).</translation>
+    </message>
+    <message>
+        <source>OPEN is pressed: clear it in the main window to change the link or to test it (the test uses a connection of its own).</source>
+        <translation>OPEN está pulsado: suéltelo en la ventana principal para cambiar el enlace o probarlo (la prueba usa una conexión propia).</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>La configuración no se guardó: %1</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>OLE Link - PORT %1: OPEN</source>
@@ -622,6 +886,17 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Port open</source>
         <translation>Puerto abierto</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchProbe</name>
+    <message>
+        <source>The footswitch&apos;s port closed.</source>
+        <translation>El puerto del pedal se cerró.</translation>
+    </message>
+    <message>
+        <source>%1 went away (unplugged?).</source>
+        <translation>%1 desapareció (¿desconectado?).</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1302,10 @@ Gorvik runs without it: should Gorvik itself end abruptly while the rig is keyed
         <translation>%1
 
 Gorvik sigue sin él: si el propio Gorvik termina de golpe mientras el equipo transmite, nada pasará el equipo a recepción.</translation>
+    </message>
+    <message>
+        <source>Setup…</source>
+        <translation>Configuración…</translation>
     </message>
 </context>
 <context>

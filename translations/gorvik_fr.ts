@@ -82,6 +82,10 @@ Les options propres à Qt, comme -platform et -style, sont aussi acceptées.</tr
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
+    <message>
+        <source>Open the window with the setup over it: the footswitch&apos;s port and wiring, tested live, and the rig&apos;s link and texts.</source>
+        <translation>Ouvrir la fenêtre avec la configuration par-dessus : le port et le câblage de la pédale, testés en direct, ainsi que la liaison et les textes du poste.</translation>
+    </message>
 </context>
 <context>
     <name>Footswitch</name>
@@ -229,14 +233,6 @@ Ces ports série existent. Choisissez celui de la pédale pour l&apos;utiliser c
         <translation>%1 (%2) ne peut pas être réservé à Gorvik seul&#xa0;: %3.</translation>
     </message>
     <message>
-        <source>%1 is not an input device (%2). INPUTDEVICE in [Setup] of GORVIK.ini must name one; gorvik --list-inputs lists them.</source>
-        <translation>%1 n&apos;est pas un périphérique d&apos;entrée (%2). INPUTDEVICE dans [Setup] de GORVIK.ini doit en désigner un&#xa0;; gorvik --list-inputs les liste.</translation>
-    </message>
-    <message>
-        <source>%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input devices; INPUTDEVICE in [Setup] of GORVIK.ini names the one to use.</source>
-        <translation>%1 n&apos;existe pas&#xa0;: la pédale est-elle branchée&#xa0;? gorvik --list-inputs liste les périphériques d&apos;entrée&#xa0;; INPUTDEVICE dans [Setup] de GORVIK.ini désigne celui à utiliser.</translation>
-    </message>
-    <message>
         <source>%1 cannot be opened: %2.</source>
         <translation>%1 ne peut pas être ouvert&#xa0;: %2.</translation>
     </message>
@@ -277,12 +273,20 @@ sous %2 (gorvik --udev-rule %3 l&apos;affiche)</translation>
         <translation>Ses touches&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of GORVIK.ini to the key your pedal sends; gorvik --list-inputs lists the keys of every input device.</source>
-        <translation>%1 (%2) n&apos;a pas de touche %3. %4 Donnez à INPUTKEY dans [Setup] de GORVIK.ini la touche qu&apos;envoie votre pédale&#xa0;; gorvik --list-inputs liste les touches de chaque périphérique d&apos;entrée.</translation>
-    </message>
-    <message>
         <source>The pedal %1 is not open.</source>
         <translation>La pédale %1 n&apos;est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>%1 is not an input device (%2). INPUTDEVICE in [Setup] of %3 must name one; gorvik --list-inputs lists them.</source>
+        <translation>%1 n&apos;est pas un périphérique d&apos;entrée (%2). INPUTDEVICE dans [Setup] de %3 doit en nommer un ; gorvik --list-inputs les énumère.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input devices; INPUTDEVICE in [Setup] of %2 names the one to use.</source>
+        <translation>%1 n&apos;existe pas : la pédale est-elle branchée ? gorvik --list-inputs énumère les périphériques d&apos;entrée ; INPUTDEVICE dans [Setup] de %2 nomme celui à utiliser.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of %5 to the key your pedal sends; gorvik --list-inputs lists the keys of every input device.</source>
+        <translation>%1 (%2) n&apos;a pas de touche %3. %4 Réglez INPUTKEY dans [Setup] de %5 sur la touche qu&apos;envoie votre pédale ; gorvik --list-inputs énumère les touches de chaque périphérique d&apos;entrée.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +409,21 @@ Gorvik continue d&apos;essayer d&apos;envoyer la réception.</translation>
     </message>
 </context>
 <context>
+    <name>PortChoices</name>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1: %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 (%3)</source>
+        <translation>COM%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 (not found)</source>
+        <translation>COM%1 : %2 (introuvable)</translation>
+    </message>
+</context>
+<context>
     <name>PortList</name>
     <message>
         <source>serial number %1</source>
@@ -491,6 +510,13 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
 </context>
 <context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Setup…</source>
+        <translation>Configuration…</translation>
+    </message>
+</context>
+<context>
     <name>RigPresets</name>
     <message>
         <source>Hamlib rigctld, any rig it knows</source>
@@ -511,6 +537,65 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Corvane&apos;s automation service</source>
         <translation>Le service d&apos;automatisation de Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>RigTest</name>
+    <message>
+        <source>Give the server&apos;s address and a port number from 1 to 65535.</source>
+        <translation>Indiquez l&apos;adresse du serveur et un numéro de port de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2…</source>
+        <translation>Connexion à %1:%2…</translation>
+    </message>
+    <message>
+        <source>Transmitting: the transmit text went out.</source>
+        <translation>Émission : le texte d&apos;émission est parti.</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %1:%2. Is the server or bridge running there?</source>
+        <translation>Rien n&apos;a répondu à %1:%2. Le serveur ou la passerelle y tourne-t-il ?</translation>
+    </message>
+    <message>
+        <source>Keyed for %1 s, then unkeyed.</source>
+        <translation>Émission pendant %1 s, puis retour en réception.</translation>
+    </message>
+    <message>
+        <source>The server answered nothing (a bridge passes on only what the rig says; many rigs say nothing to these commands).</source>
+        <translation>Le serveur n&apos;a rien répondu (une passerelle ne transmet que ce que dit le poste ; beaucoup de postes ne disent rien à ces commandes).</translation>
+    </message>
+    <message>
+        <source>The server answered: %1</source>
+        <translation>Le serveur a répondu : %1</translation>
+    </message>
+    <message>
+        <source>The connection to %1:%2 failed: %3.</source>
+        <translation>La connexion à %1:%2 a échoué : %3.</translation>
+    </message>
+    <message>
+        <source>The rig may still be transmitting: check it now.</source>
+        <translation>Le poste émet peut-être encore : vérifiez-le maintenant.</translation>
+    </message>
+    <message>
+        <source>Calling the automation service…</source>
+        <translation>Appel du service d&apos;automatisation…</translation>
+    </message>
+    <message>
+        <source>Transmitting: the automation service took the transmit call.</source>
+        <translation>Émission : le service d&apos;automatisation a accepté l&apos;appel d&apos;émission.</translation>
+    </message>
+    <message>
+        <source>Keyed for %1 s, then unkeyed. The automation service took both calls.</source>
+        <translation>Émission pendant %1 s, puis retour en réception. Le service d&apos;automatisation a accepté les deux appels.</translation>
+    </message>
+    <message>
+        <source>The transmit call got no answer (%1); receive follows.</source>
+        <translation>L&apos;appel d&apos;émission est resté sans réponse (%1) ; la réception suit.</translation>
+    </message>
+    <message>
+        <source>The receive call failed: %1 The rig may still be transmitting: check it now.</source>
+        <translation>L&apos;appel de réception a échoué : %1 Le poste émet peut-être encore : vérifiez-le maintenant.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +668,185 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
 </context>
 <context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Gorvik setup</source>
+        <translation>Configuration de Gorvik</translation>
+    </message>
+    <message>
+        <source>Footswitch</source>
+        <translation>Pédale</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>&amp;Input line:</source>
+        <translation>L&amp;igne d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>&amp;Source line:</source>
+        <translation>Ligne d&apos;&amp;alimentation :</translation>
+    </message>
+    <message>
+        <source>&amp;Active level:</source>
+        <translation>Niveau a&amp;ctif :</translation>
+    </message>
+    <message>
+        <source>Transmit &amp;time-out:</source>
+        <translation>&amp;Délai d&apos;émission :</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Relâchée</translation>
+    </message>
+    <message>
+        <source>Find my wiring</source>
+        <translation>Trouver le câblage</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>&amp;Détecter</translation>
+    </message>
+    <message>
+        <source>Rig</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>&amp;Rig or server:</source>
+        <translation>Poste ou &amp;serveur :</translation>
+    </message>
+    <message>
+        <source>CI-V a&amp;ddress (hex):</source>
+        <translation>A&amp;dresse CI-V (hex) :</translation>
+    </message>
+    <message>
+        <source>&amp;Link:</source>
+        <translation>&amp;Liaison :</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <translation>&amp;Adresse du serveur :</translation>
+    </message>
+    <message>
+        <source>Server p&amp;ort:</source>
+        <translation>P&amp;ort du serveur :</translation>
+    </message>
+    <message>
+        <source>T&amp;X text:</source>
+        <translation>Texte T&amp;X :</translation>
+    </message>
+    <message>
+        <source>R&amp;X text:</source>
+        <translation>Texte R&amp;X :</translation>
+    </message>
+    <message>
+        <source>Use the automation service&apos;s &amp;PTT call</source>
+        <translation>Utiliser l&apos;appel &amp;PTT du service d&apos;automatisation</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Test keys the rig: it transmits for one second.&lt;/b&gt; Connect an antenna or a dummy load and choose a free frequency first.</source>
+        <translation>&lt;b&gt;Le test fait émettre le poste pendant une seconde.&lt;/b&gt; Branchez d&apos;abord une antenne ou une charge fictive et choisissez une fréquence libre.</translation>
+    </message>
+    <message>
+        <source>&amp;Test (transmits for 1 s)</source>
+        <translation>&amp;Tester (émet pendant 1 s)</translation>
+    </message>
+    <message>
+        <source>Footswitch position</source>
+        <translation>Position de la pédale</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Résultat du test</translation>
+    </message>
+    <message>
+        <source>What the detection saw</source>
+        <translation>Ce que la détection a vu</translation>
+    </message>
+    <message>
+        <source>Raises DTR and lowers RTS, then the other way round, and reads DSR, CTS, DCD and RI each way.</source>
+        <translation>Lève DTR et baisse RTS, puis l&apos;inverse, et lit DSR, CTS, DCD et RI à chaque fois.</translation>
+    </message>
+    <message>
+        <source>HIGH: the line raised means pressed</source>
+        <translation>HIGH : ligne levée = appuyée</translation>
+    </message>
+    <message>
+        <source>LOW: the line lowered means pressed</source>
+        <translation>LOW : ligne baissée = appuyée</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug the adapter in, then open the setup again.</source>
+        <translation>Aucun port série n&apos;a été trouvé. Branchez l&apos;adaptateur, puis rouvrez la configuration.</translation>
+    </message>
+    <message>
+        <source>Reading COM%1 through the open footswitch: nothing is keyed while the setup is open.</source>
+        <translation>Lecture de COM%1 par la pédale ouverte : rien n&apos;émet tant que la configuration est ouverte.</translation>
+    </message>
+    <message>
+        <source>Reading COM%1 (%2). Press the switch: the light follows it; nothing is keyed.</source>
+        <translation>Lecture de COM%1 (%2). Appuyez sur la pédale : le voyant la suit ; rien n&apos;émet.</translation>
+    </message>
+    <message>
+        <source>No port</source>
+        <translation>Aucun port</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Appuyée</translation>
+    </message>
+    <message>
+        <source>The port is not open, so nothing can be read: %1</source>
+        <translation>Le port n&apos;est pas ouvert, rien ne peut être lu : %1</translation>
+    </message>
+    <message>
+        <source>The lines could not be read: %1</source>
+        <translation>Les lignes n&apos;ont pas pu être lues : %1</translation>
+    </message>
+    <message>
+        <source>Step 2 of 2: release the switch, then press Detect again.</source>
+        <translation>Étape 2 sur 2 : relâchez la pédale, puis appuyez de nouveau sur Détecter.</translation>
+    </message>
+    <message>
+        <source>Step 1 of 2: hold the switch down, then press Detect.</source>
+        <translation>Étape 1 sur 2 : maintenez la pédale enfoncée, puis appuyez sur Détecter.</translation>
+    </message>
+    <message>
+        <source>Other (the texts below)</source>
+        <translation>Autre (les textes ci-dessous)</translation>
+    </message>
+    <message>
+        <source>Automation service (OLE, Corvane)</source>
+        <translation>Service d&apos;automatisation (OLE, Corvane)</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no CI-V address: two hex digits from 01 to DF, as the rig&apos;s menu shows it (94 for an IC-7300, A4 for an IC-705).</source>
+        <translation>« %1 » n&apos;est pas une adresse CI-V : deux chiffres hexadécimaux de 01 à DF, tels que le menu du poste les affiche (94 pour un IC-7300, A4 pour un IC-705).</translation>
+    </message>
+    <message>
+        <source>OPEN is pressed: clear it in the main window to change the link or to test it (the test uses a connection of its own).</source>
+        <translation>OPEN est enfoncé : relâchez-le dans la fenêtre principale pour changer la liaison ou la tester (le test utilise sa propre connexion).</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Les réglages n&apos;ont pas été enregistrés : %1</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>OLE Link - PORT %1: OPEN</source>
@@ -622,6 +886,17 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Port open</source>
         <translation>Port ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchProbe</name>
+    <message>
+        <source>The footswitch&apos;s port closed.</source>
+        <translation>Le port de la pédale s&apos;est fermé.</translation>
+    </message>
+    <message>
+        <source>%1 went away (unplugged?).</source>
+        <translation>%1 a disparu (débranché ?).</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1302,10 @@ Gorvik runs without it: should Gorvik itself end abruptly while the rig is keyed
         <translation>%1
 
 Gorvik continue sans lui&#xa0;: si Gorvik lui-même s&apos;arrête brutalement pendant que le poste émet, rien ne repassera le poste en réception.</translation>
+    </message>
+    <message>
+        <source>Setup…</source>
+        <translation>Configuration…</translation>
     </message>
 </context>
 <context>

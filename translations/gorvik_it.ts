@@ -82,6 +82,10 @@ finestra. Accetta anche le opzioni proprie di Qt, come -platform e -style.</tran
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argomento inatteso «%1»</translation>
     </message>
+    <message>
+        <source>Open the window with the setup over it: the footswitch&apos;s port and wiring, tested live, and the rig&apos;s link and texts.</source>
+        <translation>Apre la finestra con la configurazione sopra: porta e cablaggio del pedale, provati dal vivo, e collegamento e testi dell&apos;apparato.</translation>
+    </message>
 </context>
 <context>
     <name>Footswitch</name>
@@ -229,14 +233,6 @@ Esistono queste porte seriali. Scegliere quella del pedale per usarla come COM%2
         <translation>%1 (%2) non può essere riservato al solo Gorvik: %3.</translation>
     </message>
     <message>
-        <source>%1 is not an input device (%2). INPUTDEVICE in [Setup] of GORVIK.ini must name one; gorvik --list-inputs lists them.</source>
-        <translation>%1 non è un dispositivo di input (%2). INPUTDEVICE in [Setup] di GORVIK.ini deve indicarne uno; gorvik --list-inputs li elenca.</translation>
-    </message>
-    <message>
-        <source>%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input devices; INPUTDEVICE in [Setup] of GORVIK.ini names the one to use.</source>
-        <translation>%1 non esiste: il pedale è collegato? gorvik --list-inputs elenca i dispositivi di input; INPUTDEVICE in [Setup] di GORVIK.ini indica quello da usare.</translation>
-    </message>
-    <message>
         <source>%1 cannot be opened: %2.</source>
         <translation>Impossibile aprire %1: %2.</translation>
     </message>
@@ -277,12 +273,20 @@ come %2 (gorvik --udev-rule %3 la stampa)</translation>
         <translation>I suoi tasti: %1.</translation>
     </message>
     <message>
-        <source>%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of GORVIK.ini to the key your pedal sends; gorvik --list-inputs lists the keys of every input device.</source>
-        <translation>%1 (%2) non ha il tasto %3. %4 Impostare INPUTKEY in [Setup] di GORVIK.ini sul tasto che invia il pedale; gorvik --list-inputs elenca i tasti di ogni dispositivo di input.</translation>
-    </message>
-    <message>
         <source>The pedal %1 is not open.</source>
         <translation>Il pedale %1 non è aperto.</translation>
+    </message>
+    <message>
+        <source>%1 is not an input device (%2). INPUTDEVICE in [Setup] of %3 must name one; gorvik --list-inputs lists them.</source>
+        <translation>%1 non è un dispositivo di input (%2). INPUTDEVICE in [Setup] di %3 deve indicarne uno; gorvik --list-inputs li elenca.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input devices; INPUTDEVICE in [Setup] of %2 names the one to use.</source>
+        <translation>%1 non esiste: il pedale è collegato? gorvik --list-inputs elenca i dispositivi di input; INPUTDEVICE in [Setup] di %2 indica quello da usare.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of %5 to the key your pedal sends; gorvik --list-inputs lists the keys of every input device.</source>
+        <translation>%1 (%2) non ha il tasto %3. %4 Impostare INPUTKEY in [Setup] di %5 sul tasto inviato dal pedale; gorvik --list-inputs elenca i tasti di ogni dispositivo di input.</translation>
     </message>
 </context>
 <context>
@@ -405,6 +409,21 @@ Gorvik continua a provare a inviare la ricezione.</translation>
     </message>
 </context>
 <context>
+    <name>PortChoices</name>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1: %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 (%3)</source>
+        <translation>COM%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 (not found)</source>
+        <translation>COM%1: %2 (non trovato)</translation>
+    </message>
+</context>
+<context>
     <name>PortList</name>
     <message>
         <source>serial number %1</source>
@@ -491,6 +510,13 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     </message>
 </context>
 <context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Setup…</source>
+        <translation>Configurazione…</translation>
+    </message>
+</context>
+<context>
     <name>RigPresets</name>
     <message>
         <source>Hamlib rigctld, any rig it knows</source>
@@ -511,6 +537,65 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>Corvane&apos;s automation service</source>
         <translation>Il servizio di automazione di Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>RigTest</name>
+    <message>
+        <source>Give the server&apos;s address and a port number from 1 to 65535.</source>
+        <translation>Indicare l&apos;indirizzo del server e un numero di porta da 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2…</source>
+        <translation>Connessione a %1:%2…</translation>
+    </message>
+    <message>
+        <source>Transmitting: the transmit text went out.</source>
+        <translation>In trasmissione: il testo di trasmissione è partito.</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %1:%2. Is the server or bridge running there?</source>
+        <translation>Nessuna risposta su %1:%2. Il server o il ponte è in esecuzione lì?</translation>
+    </message>
+    <message>
+        <source>Keyed for %1 s, then unkeyed.</source>
+        <translation>Trasmissione per %1 s, poi di nuovo in ricezione.</translation>
+    </message>
+    <message>
+        <source>The server answered nothing (a bridge passes on only what the rig says; many rigs say nothing to these commands).</source>
+        <translation>Il server non ha risposto nulla (un ponte inoltra solo ciò che dice l&apos;apparato; molti apparati non rispondono a questi comandi).</translation>
+    </message>
+    <message>
+        <source>The server answered: %1</source>
+        <translation>Il server ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>The connection to %1:%2 failed: %3.</source>
+        <translation>La connessione a %1:%2 non è riuscita: %3.</translation>
+    </message>
+    <message>
+        <source>The rig may still be transmitting: check it now.</source>
+        <translation>L&apos;apparato potrebbe essere ancora in trasmissione: controllarlo subito.</translation>
+    </message>
+    <message>
+        <source>Calling the automation service…</source>
+        <translation>Chiamata al servizio di automazione…</translation>
+    </message>
+    <message>
+        <source>Transmitting: the automation service took the transmit call.</source>
+        <translation>In trasmissione: il servizio di automazione ha accettato la chiamata di trasmissione.</translation>
+    </message>
+    <message>
+        <source>Keyed for %1 s, then unkeyed. The automation service took both calls.</source>
+        <translation>Trasmissione per %1 s, poi di nuovo in ricezione. Il servizio di automazione ha accettato entrambe le chiamate.</translation>
+    </message>
+    <message>
+        <source>The transmit call got no answer (%1); receive follows.</source>
+        <translation>La chiamata di trasmissione non ha avuto risposta (%1); segue la ricezione.</translation>
+    </message>
+    <message>
+        <source>The receive call failed: %1 The rig may still be transmitting: check it now.</source>
+        <translation>La chiamata di ricezione non è riuscita: %1 L&apos;apparato potrebbe essere ancora in trasmissione: controllarlo subito.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +668,185 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     </message>
 </context>
 <context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Gorvik setup</source>
+        <translation>Configurazione di Gorvik</translation>
+    </message>
+    <message>
+        <source>Footswitch</source>
+        <translation>Pedale</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
+    <message>
+        <source>&amp;Input line:</source>
+        <translation>L&amp;inea di ingresso:</translation>
+    </message>
+    <message>
+        <source>&amp;Source line:</source>
+        <translation>Linea di &amp;alimentazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Active level:</source>
+        <translation>Livello a&amp;ttivo:</translation>
+    </message>
+    <message>
+        <source>Transmit &amp;time-out:</source>
+        <translation>&amp;Timeout di trasmissione:</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>disattivato</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Rilasciato</translation>
+    </message>
+    <message>
+        <source>Find my wiring</source>
+        <translation>Trova il cablaggio</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>&amp;Rileva</translation>
+    </message>
+    <message>
+        <source>Rig</source>
+        <translation>Apparato</translation>
+    </message>
+    <message>
+        <source>&amp;Rig or server:</source>
+        <translation>Apparato o &amp;server:</translation>
+    </message>
+    <message>
+        <source>CI-V a&amp;ddress (hex):</source>
+        <translation>In&amp;dirizzo CI-V (esadecimale):</translation>
+    </message>
+    <message>
+        <source>&amp;Link:</source>
+        <translation>Co&amp;llegamento:</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <translation>&amp;Indirizzo del server:</translation>
+    </message>
+    <message>
+        <source>Server p&amp;ort:</source>
+        <translation>P&amp;orta del server:</translation>
+    </message>
+    <message>
+        <source>T&amp;X text:</source>
+        <translation>Testo T&amp;X:</translation>
+    </message>
+    <message>
+        <source>R&amp;X text:</source>
+        <translation>Testo R&amp;X:</translation>
+    </message>
+    <message>
+        <source>Use the automation service&apos;s &amp;PTT call</source>
+        <translation>Usa la chiamata &amp;PTT del servizio di automazione</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Test keys the rig: it transmits for one second.&lt;/b&gt; Connect an antenna or a dummy load and choose a free frequency first.</source>
+        <translation>&lt;b&gt;Il test fa trasmettere l&apos;apparato per un secondo.&lt;/b&gt; Collegare prima un&apos;antenna o un carico fittizio e scegliere una frequenza libera.</translation>
+    </message>
+    <message>
+        <source>&amp;Test (transmits for 1 s)</source>
+        <translation>&amp;Prova (trasmette per 1 s)</translation>
+    </message>
+    <message>
+        <source>Footswitch position</source>
+        <translation>Posizione del pedale</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Risultato del test</translation>
+    </message>
+    <message>
+        <source>What the detection saw</source>
+        <translation>Ciò che ha visto il rilevamento</translation>
+    </message>
+    <message>
+        <source>Raises DTR and lowers RTS, then the other way round, and reads DSR, CTS, DCD and RI each way.</source>
+        <translation>Alza DTR e abbassa RTS, poi il contrario, e legge DSR, CTS, DCD e RI ogni volta.</translation>
+    </message>
+    <message>
+        <source>HIGH: the line raised means pressed</source>
+        <translation>HIGH: linea alta significa premuto</translation>
+    </message>
+    <message>
+        <source>LOW: the line lowered means pressed</source>
+        <translation>LOW: linea bassa significa premuto</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug the adapter in, then open the setup again.</source>
+        <translation>Nessuna porta seriale trovata. Collegare l&apos;adattatore, poi riaprire la configurazione.</translation>
+    </message>
+    <message>
+        <source>Reading COM%1 through the open footswitch: nothing is keyed while the setup is open.</source>
+        <translation>Lettura di COM%1 tramite il pedale aperto: nulla trasmette finché la configurazione è aperta.</translation>
+    </message>
+    <message>
+        <source>Reading COM%1 (%2). Press the switch: the light follows it; nothing is keyed.</source>
+        <translation>Lettura di COM%1 (%2). Premere il pedale: la spia lo segue; nulla trasmette.</translation>
+    </message>
+    <message>
+        <source>No port</source>
+        <translation>Nessuna porta</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Premuto</translation>
+    </message>
+    <message>
+        <source>The port is not open, so nothing can be read: %1</source>
+        <translation>La porta non è aperta, quindi non si può leggere nulla: %1</translation>
+    </message>
+    <message>
+        <source>The lines could not be read: %1</source>
+        <translation>Non è stato possibile leggere le linee: %1</translation>
+    </message>
+    <message>
+        <source>Step 2 of 2: release the switch, then press Detect again.</source>
+        <translation>Passo 2 di 2: rilasciare il pedale, poi premere di nuovo Rileva.</translation>
+    </message>
+    <message>
+        <source>Step 1 of 2: hold the switch down, then press Detect.</source>
+        <translation>Passo 1 di 2: tenere premuto il pedale, poi premere Rileva.</translation>
+    </message>
+    <message>
+        <source>Other (the texts below)</source>
+        <translation>Altro (i testi sotto)</translation>
+    </message>
+    <message>
+        <source>Automation service (OLE, Corvane)</source>
+        <translation>Servizio di automazione (OLE, Corvane)</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no CI-V address: two hex digits from 01 to DF, as the rig&apos;s menu shows it (94 for an IC-7300, A4 for an IC-705).</source>
+        <translation>«%1» non è un indirizzo CI-V: due cifre esadecimali da 01 a DF, come le mostra il menu dell&apos;apparato (94 per un IC-7300, A4 per un IC-705).</translation>
+    </message>
+    <message>
+        <source>OPEN is pressed: clear it in the main window to change the link or to test it (the test uses a connection of its own).</source>
+        <translation>OPEN è premuto: rilasciarlo nella finestra principale per cambiare il collegamento o provarlo (il test usa una connessione propria).</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Le impostazioni non sono state salvate: %1</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>OLE Link - PORT %1: OPEN</source>
@@ -622,6 +886,17 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>Port open</source>
         <translation>Porta aperta</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchProbe</name>
+    <message>
+        <source>The footswitch&apos;s port closed.</source>
+        <translation>La porta del pedale si è chiusa.</translation>
+    </message>
+    <message>
+        <source>%1 went away (unplugged?).</source>
+        <translation>%1 è scomparso (scollegato?).</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1302,10 @@ Gorvik runs without it: should Gorvik itself end abruptly while the rig is keyed
         <translation>%1
 
 Gorvik continua senza: se Gorvik stesso termina di colpo mentre l&apos;apparato trasmette, niente riporterà l&apos;apparato in ricezione.</translation>
+    </message>
+    <message>
+        <source>Setup…</source>
+        <translation>Configurazione…</translation>
     </message>
 </context>
 <context>

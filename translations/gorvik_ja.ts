@@ -90,6 +90,10 @@ options it opens its window. Qt&apos;s own options, such as -platform and
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>予期しない引数「%1」</translation>
     </message>
+    <message>
+        <source>Open the window with the setup over it: the footswitch&apos;s port and wiring, tested live, and the rig&apos;s link and texts.</source>
+        <translation>セットアップを重ねてウィンドウを開きます: フットスイッチのポートと配線（その場でテスト）、無線機のリンクとテキスト。</translation>
+    </message>
 </context>
 <context>
     <name>Footswitch</name>
@@ -237,14 +241,6 @@ These serial ports exist. Choose the footswitch&apos;s port to use it as COM%2:<
         <translation>%1 (%2) を Gorvik 専用にできません: %3。</translation>
     </message>
     <message>
-        <source>%1 is not an input device (%2). INPUTDEVICE in [Setup] of GORVIK.ini must name one; gorvik --list-inputs lists them.</source>
-        <translation>%1 は入力デバイスではありません (%2)。GORVIK.ini の [Setup] の INPUTDEVICE には入力デバイスを指定してください。gorvik --list-inputs で一覧が出ます。</translation>
-    </message>
-    <message>
-        <source>%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input devices; INPUTDEVICE in [Setup] of GORVIK.ini names the one to use.</source>
-        <translation>%1 がありません。ペダルはつながっていますか? gorvik --list-inputs で入力デバイスの一覧が出ます。使うものは GORVIK.ini の [Setup] の INPUTDEVICE で指定します。</translation>
-    </message>
-    <message>
         <source>%1 cannot be opened: %2.</source>
         <translation>%1 を開けません: %2。</translation>
     </message>
@@ -285,12 +281,20 @@ as %2 (gorvik --udev-rule %3 prints it)</source>
         <translation>キー: %1。</translation>
     </message>
     <message>
-        <source>%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of GORVIK.ini to the key your pedal sends; gorvik --list-inputs lists the keys of every input device.</source>
-        <translation>%1 (%2) にはキー %3 がありません。%4 GORVIK.ini の [Setup] の INPUTKEY にペダルが送るキーを設定してください。gorvik --list-inputs ですべての入力デバイスのキーが一覧できます。</translation>
-    </message>
-    <message>
         <source>The pedal %1 is not open.</source>
         <translation>ペダル %1 は開いていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not an input device (%2). INPUTDEVICE in [Setup] of %3 must name one; gorvik --list-inputs lists them.</source>
+        <translation>%1 は入力デバイスではありません (%2)。%3 の [Setup] の INPUTDEVICE には入力デバイスを指定してください。gorvik --list-inputs で一覧が表示されます。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input devices; INPUTDEVICE in [Setup] of %2 names the one to use.</source>
+        <translation>%1 が存在しません。ペダルは接続されていますか? gorvik --list-inputs で入力デバイスの一覧が表示されます。%2 の [Setup] の INPUTDEVICE で使うデバイスを指定します。</translation>
+    </message>
+    <message>
+        <source>%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of %5 to the key your pedal sends; gorvik --list-inputs lists the keys of every input device.</source>
+        <translation>%1 (%2) にはキー %3 がありません。%4 %5 の [Setup] の INPUTKEY にペダルが送るキーを設定してください。gorvik --list-inputs で各入力デバイスのキーが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -413,6 +417,21 @@ Gorvik は受信の送出を続けます。</translation>
     </message>
 </context>
 <context>
+    <name>PortChoices</name>
+    <message>
+        <source>COM%1: %2</source>
+        <translation>COM%1: %2</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 (%3)</source>
+        <translation>COM%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>COM%1: %2 (not found)</source>
+        <translation>COM%1: %2 (見つかりません)</translation>
+    </message>
+</context>
+<context>
     <name>PortList</name>
     <message>
         <source>serial number %1</source>
@@ -498,6 +517,13 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Setup…</source>
+        <translation>セットアップ…</translation>
+    </message>
+</context>
+<context>
     <name>RigPresets</name>
     <message>
         <source>Hamlib rigctld, any rig it knows</source>
@@ -518,6 +544,65 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Corvane&apos;s automation service</source>
         <translation>Corvane のオートメーションサービス</translation>
+    </message>
+</context>
+<context>
+    <name>RigTest</name>
+    <message>
+        <source>Give the server&apos;s address and a port number from 1 to 65535.</source>
+        <translation>サーバーのアドレスと 1 から 65535 までのポート番号を入力してください。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2…</source>
+        <translation>%1:%2 に接続中…</translation>
+    </message>
+    <message>
+        <source>Transmitting: the transmit text went out.</source>
+        <translation>送信中: 送信テキストを送りました。</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %1:%2. Is the server or bridge running there?</source>
+        <translation>%1:%2 から応答がありません。サーバーまたはブリッジはそこで動いていますか?</translation>
+    </message>
+    <message>
+        <source>Keyed for %1 s, then unkeyed.</source>
+        <translation>%1 秒間送信し、その後受信に戻しました。</translation>
+    </message>
+    <message>
+        <source>The server answered nothing (a bridge passes on only what the rig says; many rigs say nothing to these commands).</source>
+        <translation>サーバーからの応答はありませんでした（ブリッジは無線機の応答だけを中継します。多くの無線機はこれらのコマンドに応答しません）。</translation>
+    </message>
+    <message>
+        <source>The server answered: %1</source>
+        <translation>サーバーの応答: %1</translation>
+    </message>
+    <message>
+        <source>The connection to %1:%2 failed: %3.</source>
+        <translation>%1:%2 への接続に失敗しました: %3。</translation>
+    </message>
+    <message>
+        <source>The rig may still be transmitting: check it now.</source>
+        <translation>無線機がまだ送信している可能性があります。すぐに確認してください。</translation>
+    </message>
+    <message>
+        <source>Calling the automation service…</source>
+        <translation>自動化サービスを呼び出しています…</translation>
+    </message>
+    <message>
+        <source>Transmitting: the automation service took the transmit call.</source>
+        <translation>送信中: 自動化サービスが送信の呼び出しを受け付けました。</translation>
+    </message>
+    <message>
+        <source>Keyed for %1 s, then unkeyed. The automation service took both calls.</source>
+        <translation>%1 秒間送信し、その後受信に戻しました。自動化サービスは両方の呼び出しを受け付けました。</translation>
+    </message>
+    <message>
+        <source>The transmit call got no answer (%1); receive follows.</source>
+        <translation>送信の呼び出しに応答がありません (%1)。続けて受信に戻します。</translation>
+    </message>
+    <message>
+        <source>The receive call failed: %1 The rig may still be transmitting: check it now.</source>
+        <translation>受信の呼び出しに失敗しました: %1 無線機がまだ送信している可能性があります。すぐに確認してください。</translation>
     </message>
 </context>
 <context>
@@ -590,6 +675,185 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>SetupDialog</name>
+    <message>
+        <source>Gorvik setup</source>
+        <translation>Gorvik セットアップ</translation>
+    </message>
+    <message>
+        <source>Footswitch</source>
+        <translation>フットスイッチ</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>ポート(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Input line:</source>
+        <translation>入力線(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Source line:</source>
+        <translation>供給線(&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Active level:</source>
+        <translation>アクティブレベル(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Transmit &amp;time-out:</source>
+        <translation>送信タイムアウト(&amp;T):</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>解放</translation>
+    </message>
+    <message>
+        <source>Find my wiring</source>
+        <translation>配線を調べる</translation>
+    </message>
+    <message>
+        <source>&amp;Detect</source>
+        <translation>検出(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Rig</source>
+        <translation>無線機</translation>
+    </message>
+    <message>
+        <source>&amp;Rig or server:</source>
+        <translation>無線機またはサーバー(&amp;R):</translation>
+    </message>
+    <message>
+        <source>CI-V a&amp;ddress (hex):</source>
+        <translation>CI-V アドレス (16進)(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Link:</source>
+        <translation>リンク(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Server &amp;address:</source>
+        <translation>サーバーのアドレス(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Server p&amp;ort:</source>
+        <translation>サーバーのポート(&amp;O):</translation>
+    </message>
+    <message>
+        <source>T&amp;X text:</source>
+        <translation>TX テキスト(&amp;X):</translation>
+    </message>
+    <message>
+        <source>R&amp;X text:</source>
+        <translation>RX テキスト(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Use the automation service&apos;s &amp;PTT call</source>
+        <translation>自動化サービスの PTT 呼び出しを使う(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Test keys the rig: it transmits for one second.&lt;/b&gt; Connect an antenna or a dummy load and choose a free frequency first.</source>
+        <translation>&lt;b&gt;テストでは無線機が 1 秒間送信します。&lt;/b&gt;先にアンテナまたはダミーロードをつなぎ、空いている周波数を選んでください。</translation>
+    </message>
+    <message>
+        <source>&amp;Test (transmits for 1 s)</source>
+        <translation>テスト(&amp;T)（1 秒間送信）</translation>
+    </message>
+    <message>
+        <source>Footswitch position</source>
+        <translation>フットスイッチの状態</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>テスト結果</translation>
+    </message>
+    <message>
+        <source>What the detection saw</source>
+        <translation>検出の結果</translation>
+    </message>
+    <message>
+        <source>Raises DTR and lowers RTS, then the other way round, and reads DSR, CTS, DCD and RI each way.</source>
+        <translation>DTR を上げて RTS を下げ、次にその逆にして、それぞれで DSR、CTS、DCD、RI を読み取ります。</translation>
+    </message>
+    <message>
+        <source>HIGH: the line raised means pressed</source>
+        <translation>HIGH: 線が上がると押下</translation>
+    </message>
+    <message>
+        <source>LOW: the line lowered means pressed</source>
+        <translation>LOW: 線が下がると押下</translation>
+    </message>
+    <message>
+        <source>No serial port was found. Plug the adapter in, then open the setup again.</source>
+        <translation>シリアルポートが見つかりません。アダプターを接続してから、セットアップを開き直してください。</translation>
+    </message>
+    <message>
+        <source>Reading COM%1 through the open footswitch: nothing is keyed while the setup is open.</source>
+        <translation>開いているフットスイッチから COM%1 を読み取っています。セットアップが開いている間は送信しません。</translation>
+    </message>
+    <message>
+        <source>Reading COM%1 (%2). Press the switch: the light follows it; nothing is keyed.</source>
+        <translation>COM%1 (%2) を読み取っています。スイッチを押すと表示が追従します。送信はしません。</translation>
+    </message>
+    <message>
+        <source>No port</source>
+        <translation>ポートなし</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>押下</translation>
+    </message>
+    <message>
+        <source>The port is not open, so nothing can be read: %1</source>
+        <translation>ポートが開いていないため読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>The lines could not be read: %1</source>
+        <translation>線を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Step 2 of 2: release the switch, then press Detect again.</source>
+        <translation>手順 2/2: スイッチを離してから、もう一度「検出」を押してください。</translation>
+    </message>
+    <message>
+        <source>Step 1 of 2: hold the switch down, then press Detect.</source>
+        <translation>手順 1/2: スイッチを押したまま「検出」を押してください。</translation>
+    </message>
+    <message>
+        <source>Other (the texts below)</source>
+        <translation>その他（下のテキスト）</translation>
+    </message>
+    <message>
+        <source>Automation service (OLE, Corvane)</source>
+        <translation>自動化サービス (OLE, Corvane)</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no CI-V address: two hex digits from 01 to DF, as the rig&apos;s menu shows it (94 for an IC-7300, A4 for an IC-705).</source>
+        <translation>「%1」は CI-V アドレスではありません。無線機のメニューに表示される 01 から DF までの 16 進 2 桁です（IC-7300 は 94、IC-705 は A4）。</translation>
+    </message>
+    <message>
+        <source>OPEN is pressed: clear it in the main window to change the link or to test it (the test uses a connection of its own).</source>
+        <translation>OPEN が押されています。リンクを変更またはテストするには、メインウィンドウで解除してください（テストは専用の接続を使います）。</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>設定は保存されませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>StatusLine</name>
     <message>
         <source>OLE Link - PORT %1: OPEN</source>
@@ -629,6 +893,17 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Port open</source>
         <translation>ポートは開いています</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchProbe</name>
+    <message>
+        <source>The footswitch&apos;s port closed.</source>
+        <translation>フットスイッチのポートが閉じました。</translation>
+    </message>
+    <message>
+        <source>%1 went away (unplugged?).</source>
+        <translation>%1 がなくなりました（抜かれましたか?）。</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1309,10 @@ Gorvik runs without it: should Gorvik itself end abruptly while the rig is keyed
         <translation>%1
 
 Gorvik はガードなしで動作を続けます。送信中に Gorvik 自身が突然終了すると、無線機を受信に戻すものはありません。</translation>
+    </message>
+    <message>
+        <source>Setup…</source>
+        <translation>セットアップ…</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,13 @@ public:
     virtual ~MessageBoxes() = default;
     // An error the operator must see: critical icon, OK.
     virtual void critical(const QString &text) = 0;
+    // The same for an error of the port, its wiring or the settings file, with a button
+    // "Setup…" beside OK: true when the operator chose it.
+    virtual bool criticalOfferingSetup(const QString &text)
+    {
+        critical(text);
+        return false;
+    }
     // Information icon, OK and Cancel; either just closes it.
     virtual void information(const QString &text) = 0;
     // The text and a list to choose from, OK and Cancel: the index chosen, or nothing.

@@ -36,6 +36,25 @@ bool Footswitch::isPortOpen() const
 void Footswitch::setSettings(const FootswitchSettingTexts &texts)
 {
     m_texts = texts;
+    FootswitchSettings settings;
+    QString ignored;
+    if (m_phase == Phase::Open && parseFootswitchSettings(texts, settings, ignored))
+        m_settings = settings;
+}
+
+void Footswitch::pauseKeying(bool paused)
+{
+    if (paused == m_keyingPaused)
+        return;
+    m_keyingPaused = paused;
+    // Reported afresh either way: the setup's light starts from the switch as it is.
+    m_pressed.reset();
+    m_heldSince.reset();
+    m_timedOut = false;
+    if (paused) {
+        setOverride(false);
+        m_keyer.release();
+    }
 }
 
 void Footswitch::setPortText(const QString &text)
@@ -62,7 +81,7 @@ void Footswitch::open()
     // AUTO stays, so the start after the file is put right opens as it always did.
     QString error;
     if (!parseFootswitchSettings(m_texts, m_settings, error)) {
-        emit failure(error);
+        emit failure(error, true);
         finish(Phase::Closed);
         return;
     }
@@ -157,7 +176,7 @@ void Footswitch::choosePort(int index)
 void Footswitch::failToOpen(const QString &error)
 {
     if (!error.isEmpty())
-        emit failure(error);
+        emit failure(error, true);
     m_keyer.release();
     m_keyer.closeLink();
     emit autoOpenDropped();
@@ -229,11 +248,14 @@ void Footswitch::portHungUp()
     emit failure(tr("COM%1: %2 went away (unplugged?) \u2014 the footswitch is off. Press OPEN "
                     "when it is back.")
                      .arg(m_openedPort)
-                     .arg(m_line.device()));
+                     .arg(m_line.device()),
+                 true);
 }
 
 void Footswitch::pressPttButton()
 {
+    if (m_keyingPaused)
+        return;
     // Without a connection the button has nothing to key.
     if (m_keyer.link() == LinkMode::Tcp && !m_keyer.isConnected())
         return;
@@ -261,6 +283,9 @@ void Footswitch::pollOnce()
         const bool firstReading = !m_pressed;
         m_pressed = pressed;
         emit pressedChanged(pressed);
+        // The setup drives the lines to find the wiring: that is no chatter.
+        if (m_keyingPaused)
+            return;
         switch (firstReading ? ChatterGuard::Verdict::Follow : m_chatter.change(now)) {
         case ChatterGuard::Verdict::Follow:
             break;
@@ -275,6 +300,8 @@ void Footswitch::pollOnce()
             return;
         }
     }
+    if (m_keyingPaused)
+        return;
     if (m_chatter.isTripped()) {
         if (!m_chatter.clearIfSteady(now))
             return;

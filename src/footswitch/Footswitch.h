@@ -45,10 +45,12 @@ public:
     // The PTT button made the last change: the switch waits until it agrees.
     bool isOverridden() const { return m_override; }
     QTimer &pollTimer() { return m_poll; }
+    bool isKeyingPaused() const { return m_keyingPaused; }
 
 public slots:
     // The wiring and the time-out as stored; OPEN checks them and refuses to open on a
-    // value it does not know.
+    // value it does not know. While open, a time-out it knows counts from now on; the open
+    // port's wiring is its line's to change.
     void setSettings(const FootswitchSettingTexts &texts);
     // The port number as typed; OPEN reads it.
     void setPortText(const QString &text);
@@ -63,6 +65,11 @@ public slots:
     // The program ends: the rig hears receive if it may be keyed (a second at most), the
     // port closes, whatever runs, without a box.
     void closeAtExit();
+    // While the setup is open: the poll goes on reading the switch and reports
+    // pressedChanged(), but nothing keys; a rig keyed by the switch or the PTT button is
+    // told receive first. Once resumed, the switch's position counts again from the next
+    // poll.
+    void pauseKeying(bool paused);
 
 signals:
     void openChanged(bool open);
@@ -73,7 +80,9 @@ signals:
     void autoOpenDropped();
     // The port number names no device, but these exist: choosePort() answers.
     void portChoiceOffered(const QString &text, const QStringList &ports);
-    void failure(const QString &text);
+    // concernsSetup: the port, its wiring or the settings file are at fault, which the
+    // setup can put right.
+    void failure(const QString &text, bool concernsSetup = false);
     // The switch's line chatters: the rig was unkeyed and the switch is ignored until it
     // keeps still. Said once; recovered() follows when it is followed again.
     void notice(const QString &text);
@@ -124,4 +133,5 @@ private:
     // The time-out unkeyed the rig: the pressed switch counts for nothing until released.
     bool m_timedOut = false;
     ChatterGuard m_chatter;
+    bool m_keyingPaused = false;
 };

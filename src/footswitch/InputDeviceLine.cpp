@@ -5,6 +5,7 @@
 
 #include "UdevRule.h"
 #include "core/InputKeys.h"
+#include "core/StoredSettings.h"
 
 #include <QSocketNotifier>
 #include <QStringList>
@@ -84,13 +85,13 @@ bool InputDeviceLine::open(const QString &devicePath, int keyCode, QString &erro
 QString InputDeviceLine::openErrorText(const QString &devicePath) const
 {
     if (m_device.failure() == EvdevDevice::Failure::NotInputDevice)
-        return tr("%1 is not an input device (%2). INPUTDEVICE in [Setup] of GORVIK.ini must "
-                  "name one; gorvik --list-inputs lists them.")
-            .arg(devicePath, systemError(m_device.error()));
+        return tr("%1 is not an input device (%2). INPUTDEVICE in [Setup] of %3 must name one; "
+                  "gorvik --list-inputs lists them.")
+            .arg(devicePath, systemError(m_device.error()), settingsFile());
     if (m_deviceMissing)
         return tr("%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the "
-                  "input devices; INPUTDEVICE in [Setup] of GORVIK.ini names the one to use.")
-            .arg(devicePath);
+                  "input devices; INPUTDEVICE in [Setup] of %2 names the one to use.")
+            .arg(devicePath, settingsFile());
     if (m_device.error() == EACCES || m_device.error() == EPERM)
         return noPermissionText(devicePath,
                                 InputDeviceIdentities::fromSystem(devicePath, m_systemFolder));
@@ -124,9 +125,14 @@ QString InputDeviceLine::keyErrorText(int keyCode) const
         names << tr("and %1 more").arg(keys.size() - KeysNamed);
     const QString has =
         keys.isEmpty() ? tr("It has no keys at all.") : tr("Its keys: %1.").arg(names.join(u", "));
-    return tr("%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of GORVIK.ini to the key your "
-              "pedal sends; gorvik --list-inputs lists the keys of every input device.")
-        .arg(m_devicePath, m_device.name(), InputKeys::nameOf(keyCode), has);
+    return tr("%1 (%2) has no key %3. %4 Set INPUTKEY in [Setup] of %5 to the key your pedal "
+              "sends; gorvik --list-inputs lists the keys of every input device.")
+        .arg(m_devicePath, m_device.name(), InputKeys::nameOf(keyCode), has, settingsFile());
+}
+
+QString InputDeviceLine::settingsFile() const
+{
+    return m_settingsFile.isEmpty() ? defaultSettingsFilePath() : m_settingsFile;
 }
 
 bool InputDeviceLine::close(QString &error)

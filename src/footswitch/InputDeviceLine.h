@@ -47,6 +47,9 @@ public:
 
     // Where the vendor and product for the permission message are looked up.
     void setSystemFolder(const QString &folder) { m_systemFolder = folder; }
+    // The settings file that INPUTDEVICE and INPUTKEY live in, which the messages name; the
+    // user's GORVIK.ini unless set.
+    void setSettingsFile(const QString &path) { m_settingsFile = path; }
     // Why a device cannot be read without permission and the two ways to allow it; the
     // udev rule itself where the device's vendor and product are known.
     static QString noPermissionText(const QString &device,
@@ -55,6 +58,7 @@ public:
 private:
     QString openErrorText(const QString &devicePath) const;
     QString keyErrorText(int keyCode) const;
+    QString settingsFile() const;
     void readEvents();
     void setPressed(bool pressed);
     void closeDevice();
@@ -64,6 +68,7 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     QString m_devicePath;
     QString m_systemFolder = InputDeviceIdentities::SystemFolder;
+    QString m_settingsFile;
     int m_key = 0;
     bool m_pressed = false;
     bool m_deviceMissing = false;

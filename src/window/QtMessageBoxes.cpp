@@ -4,7 +4,10 @@
 #include "QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 const QString Title = QStringLiteral("Gorvik");
@@ -14,6 +17,15 @@ void QtMessageBoxes::critical(const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok, m_parent);
     box.exec();
+}
+
+bool QtMessageBoxes::criticalOfferingSetup(const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok, m_parent);
+    QPushButton *setup = box.addButton(QCoreApplication::translate("QtMessageBoxes", "Setup\u2026"),
+                                       QMessageBox::ActionRole);
+    box.exec();
+    return box.clickedButton() == setup;
 }
 
 void QtMessageBoxes::information(const QString &text)

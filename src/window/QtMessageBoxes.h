@@ -17,6 +17,7 @@ class QtMessageBoxes : public MessageBoxes
 public:
     explicit QtMessageBoxes(QWidget *parent = nullptr) : m_parent(parent) {}
     void critical(const QString &text) override;
+    bool criticalOfferingSetup(const QString &text) override;
     void information(const QString &text) override;
     std::optional<int> choose(const QString &text, const QStringList &items) override;
     void showNotice(const QString &text) override;

@@ -11,6 +11,7 @@
 namespace {
 
 const QByteArray ShowRequest = "show\n";
+const QByteArray SetupRequest = "setup\n";
 const QByteArray ShownReply = "shown\n";
 
 // Beside the instance lock, in the user's own runtime folder.
@@ -55,8 +56,11 @@ void RunningInstance::answer()
         connect(client, &QLocalSocket::readyRead, this, [this, client] {
             if (!client->canReadLine())
                 return;
-            if (client->readLine() == ShowRequest && m_window) {
+            const QByteArray request = client->readLine();
+            if ((request == ShowRequest || request == SetupRequest) && m_window) {
                 bringToFront(*m_window);
+                if (request == SetupRequest && m_setup)
+                    m_setup();
                 client->write(ShownReply);
                 client->flush();
             }
@@ -65,7 +69,7 @@ void RunningInstance::answer()
     }
 }
 
-bool RunningInstance::askToShow(QString &error)
+bool RunningInstance::askToShow(QString &error, bool withSetup)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
@@ -73,7 +77,7 @@ bool RunningInstance::askToShow(QString &error)
         error = socket.errorString();
         return false;
     }
-    socket.write(ShowRequest);
+    socket.write(withSetup ? SetupRequest : ShowRequest);
     if (!socket.waitForBytesWritten(AnswerTimeoutMs)) {
         error = socket.errorString();
         return false;

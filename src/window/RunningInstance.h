@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // One copy of the program per user. The copy that holds the instance lock listens on a
@@ -25,13 +27,18 @@ public:
     // The running copy: from now on a later start brings this window to the front.
     bool listen(QWidget &window, QString &error);
 
-    // A later start: asks the running copy to show its window. False, with the reason,
-    // when it cannot be reached or does not answer in time.
-    static bool askToShow(QString &error);
+    // What a later start's --setup opens over the window.
+    void setSetupHandler(std::function<void()> handler) { m_setup = std::move(handler); }
+
+    // A later start: asks the running copy to show its window, with its setup over it when
+    // withSetup is set. False, with the reason, when it cannot be reached or does not
+    // answer in time.
+    static bool askToShow(QString &error, bool withSetup = false);
 
 private:
     void answer();
 
     QLocalServer m_server;
     QWidget *m_window = nullptr;
+    std::function<void()> m_setup;
 };

@@ -24,9 +24,12 @@
 #include "ui_frmGORVIK.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <limits>
@@ -110,11 +113,15 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     for (QAbstractButton *button :
          std::initializer_list<QAbstractButton *>{m_ui->chkAuto, m_ui->chkAUTOPTT, m_ui->chkOnTop})
         connect(button, &QAbstractButton::toggled, this, &frmGORVIK::settingsChanged);
+    // The setup is reached without a control of its own: the form stays as documented.
+    auto *setupShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    connect(setupShortcut, &QShortcut::activated, this, &frmGORVIK::openSetup);
 }
 
 frmGORVIK::~frmGORVIK()
 {
-    // The footswitch keys through the keyer: it goes first.
+    // The setup reads through the footswitch, which keys through the keyer: in that order.
+    delete m_setupDialog;
     m_footswitch.reset();
     m_serial.reset();
 }
@@ -146,7 +153,9 @@ void frmGORVIK::connectSubsystems()
             [this] { m_ui->chkAuto->setChecked(false); });
     // Boxes wait for the operator: they open once the subsystem has finished its step, so
     // that nothing runs inside a half-done change.
-    connect(keyer, &Keyer::failure, this, &frmGORVIK::showFailure, Qt::QueuedConnection);
+    connect(
+        keyer, &Keyer::failure, this, [this](const QString &text) { showFailure(text); },
+        Qt::QueuedConnection);
     connect(footswitch, &Footswitch::failure, this, &frmGORVIK::showFailure, Qt::QueuedConnection);
     connect(footswitch, &Footswitch::portChoiceOffered, this, &frmGORVIK::offerPorts,
             Qt::QueuedConnection);
@@ -191,7 +200,51 @@ void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
 
 void frmGORVIK::setPortDirectory(PortDirectory *ports)
 {
-    m_footswitch->setPortDirectory(ports ? ports : &m_systemPorts);
+    m_ports = ports ? ports : &m_systemPorts;
+    m_footswitch->setPortDirectory(m_ports);
+}
+
+void frmGORVIK::openSetup()
+{
+    // A copy that did not load holds none of the settings.
+    if (!m_loaded || m_unloaded)
+        return;
+    if (m_setupDialog) {
+        m_setupDialog->raise();
+        m_setupDialog->activateWindow();
+        return;
+    }
+    auto *dialog =
+        new SetupDialog(m_store, *m_footswitch, *m_serial, *m_ports, currentSnapshot(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_setupDialog = dialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { applySetup(dialog->snapshot()); });
+    dialog->open();
+}
+
+void frmGORVIK::applySetup(const SettingsSnapshot &snapshot)
+{
+    // As if typed: each control's handler hands its value on.
+    m_ui->txtComPort->setText(snapshot.comPortText);
+    m_ui->txtIP->setText(snapshot.ipText);
+    m_ui->txtPort->setText(snapshot.portText);
+    m_txtMacro[0]->setText(snapshot.rxText);
+    m_txtMacro[1]->setText(snapshot.txText);
+    m_ui->chkAUTOPTT->setChecked(snapshot.autoPttChecked);
+    m_optTRX[snapshot.oleSelected ? 0 : 1]->setChecked(true);
+    m_footswitchSettings = snapshot.footswitch;
+    m_footswitch->setSettings(m_footswitchSettings);
+    refreshStatus();
+}
+
+void frmGORVIK::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *setup = menu->addAction(tr("Setup\u2026"), this, &frmGORVIK::openSetup);
+    setup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    setup->setEnabled(m_loaded);
+    menu->popup(event->globalPos());
 }
 
 void frmGORVIK::Form_Load()
@@ -203,6 +256,7 @@ void frmGORVIK::Form_Load()
     m_loaded = true;
     // At once, so that a start during a long load still finds this copy.
     QString listenError;
+    m_runningInstance.setSetupHandler([this] { openSetup(); });
     if (!m_runningInstance.listen(*this, listenError))
         qWarning("Gorvik: a later start cannot reach this one: %s", qUtf8Printable(listenError));
     m_loading = true;
@@ -292,6 +346,11 @@ void frmGORVIK::Form_Unload()
     m_unloaded = true;
     m_boxes->closeNotice();
 
+    // The setup lets go of the port and gives the footswitch its keying back first.
+    if (m_setupDialog) {
+        m_setupDialog->reject();
+        delete m_setupDialog;
+    }
     // Never leave the transmitter keyed: unkey while the link is still up, within a
     // second whatever the link does.
     m_keyer->releaseAtExit();
@@ -317,6 +376,15 @@ void frmGORVIK::settingsChanged()
 
 void frmGORVIK::saveSettings()
 {
+    // Only what differs from the file's text goes out, so saving often costs nothing.
+    writeStoredSettings(m_store, currentSnapshot());
+    QString error;
+    if (!m_store.sync(&error))
+        qWarning("Gorvik: the settings were not saved: %s", qUtf8Printable(error));
+}
+
+SettingsSnapshot frmGORVIK::currentSnapshot() const
+{
     SettingsSnapshot snapshot;
     snapshot.comPortText = m_ui->txtComPort->text();
     snapshot.oleSelected = m_optTRX[0]->isChecked();
@@ -330,12 +398,7 @@ void frmGORVIK::saveSettings()
     snapshot.windowTop = Twips::fromPixels(pos().y(), dotsPerInch(Qt::Vertical));
     snapshot.windowLeft = Twips::fromPixels(pos().x(), dotsPerInch(Qt::Horizontal));
     snapshot.footswitch = m_footswitchSettings;
-    // Only what differs from the file's text goes out, so saving often costs nothing.
-    writeStoredSettings(m_store, snapshot);
-
-    QString error;
-    if (!m_store.sync(&error))
-        qWarning("Gorvik: the settings were not saved: %s", qUtf8Printable(error));
+    return snapshot;
 }
 
 void frmGORVIK::keyPressEvent(QKeyEvent *event)
@@ -463,13 +526,18 @@ void frmGORVIK::offerPorts(const QString &text, const QStringList &ports)
     m_footswitch->choosePort(m_boxes->choose(text, ports).value_or(-1));
 }
 
-void frmGORVIK::showFailure(const QString &text)
+void frmGORVIK::showFailure(const QString &text, bool concernsSetup)
 {
     if (m_unloaded) {
         qWarning("Gorvik: %s", qUtf8Printable(text));
         return;
     }
-    m_boxes->critical(text);
+    if (!concernsSetup) {
+        m_boxes->critical(text);
+        return;
+    }
+    if (m_boxes->criticalOfferingSetup(text))
+        openSetup();
 }
 
 void frmGORVIK::showNotice(const QObject *from, const QString &text)

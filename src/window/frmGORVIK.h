@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
 #include "footswitch/PortDirectory.h"
+#include "setup/SetupDialog.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -77,10 +78,16 @@ public:
     void setPortDirectory(PortDirectory *ports);
     BusyPointer &pointer() { return m_pointer; }
 
+    // Opens the setup (the context menu's "Setup…", Ctrl+,), or brings it forward.
+    void openSetup();
+    // The setup while it is open.
+    SetupDialog *setupDialog() const { return m_setupDialog; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private slots:
     void cmdPTT_Click();
@@ -106,6 +113,10 @@ private:
     // An operator's change: saved once the edits pause, so an abrupt end loses nothing.
     void settingsChanged();
     void reportGuardMissing(const QString &text);
+    // What the controls hold, as the save takes it.
+    SettingsSnapshot currentSnapshot() const;
+    // The setup was accepted: the controls show what it saved, and hand it on.
+    void applySetup(const SettingsSnapshot &snapshot);
     double dotsPerInch(Qt::Orientation orientation) const;
 
     // What the subsystems report, shown without setting off a handler.
@@ -114,7 +125,7 @@ private:
     void showOpen(bool open);
     void askToRetryConnect(const QString &host, const QString &port);
     void offerPorts(const QString &text, const QStringList &ports);
-    void showFailure(const QString &text);
+    void showFailure(const QString &text, bool concernsSetup = false);
     // One line in the notice from each subsystem that has something to say; the notice
     // goes once none has.
     void showNotice(const QObject *from, const QString &text);
@@ -135,7 +146,9 @@ private:
     std::unique_ptr<Keyer> m_keyer;
     std::unique_ptr<SerialPortLine> m_serial;
     std::unique_ptr<Footswitch> m_footswitch;
+    PortDirectory *m_ports = &m_systemPorts;
     QPointer<frmPTTTCPConnect> m_connectDialog;
+    QPointer<SetupDialog> m_setupDialog;
     OptionGroup *m_linkOptions = nullptr;
     // No control shows them: read at start, handed to the footswitch, written back at exit.
     FootswitchSettingTexts m_footswitchSettings;

@@ -233,25 +233,25 @@ void tst_InputDeviceLine::openErrors_data()
     QTest::addColumn<bool>("missing");
     QTest::addColumn<QString>("message");
 
-    // %1: the path opened.
+    // %1: the path opened, %2: the settings file, by its full path.
     QTest::newRow("no such device")
         << "missing" << key("KEY_B") << true
         << "%1 does not exist: is the pedal plugged in? gorvik --list-inputs lists the input "
-           "devices; INPUTDEVICE in [Setup] of GORVIK.ini names the one to use.";
+           "devices; INPUTDEVICE in [Setup] of %2 names the one to use.";
     QTest::newRow("a key the pedal lacks")
         << "pedal" << key("KEY_Z") << false
         << "%1 (Virtual FootSwitch) has no key KEY_Z. Its keys: KEY_A, KEY_C, KEY_B. Set INPUTKEY "
-           "in [Setup] of GORVIK.ini to the key your pedal sends; gorvik --list-inputs lists the "
+           "in [Setup] of %2 to the key your pedal sends; gorvik --list-inputs lists the "
            "keys of every input device.";
     QTest::newRow("a code beyond every key")
         << "pedal" << 9999 << false
         << "%1 (Virtual FootSwitch) has no key 9999. Its keys: KEY_A, KEY_C, KEY_B. Set INPUTKEY "
-           "in [Setup] of GORVIK.ini to the key your pedal sends; gorvik --list-inputs lists the "
+           "in [Setup] of %2 to the key your pedal sends; gorvik --list-inputs lists the "
            "keys of every input device.";
     QTest::newRow("not an input device")
         << "file" << key("KEY_B") << false
         << "%1 is not an input device (Inappropriate ioctl for device). INPUTDEVICE in [Setup] of "
-           "GORVIK.ini must name one; gorvik --list-inputs lists them.";
+           "%2 must name one; gorvik --list-inputs lists them.";
     QTest::newRow("held by another program")
         << "grabbed" << key("KEY_B") << false
         << "%1 (Virtual FootSwitch) is held by another program, which takes all of its keys. Close "
@@ -288,9 +288,11 @@ void tst_InputDeviceLine::openErrors()
     }
     const bool grabbedBefore = bench.pedal.isGrabbed();
 
+    const QString settingsFile = bench.folder.filePath(QStringLiteral("config/GORVIK.ini"));
+    bench.line.setSettingsFile(settingsFile);
     error.clear();
     QVERIFY(!bench.line.open(path, pedalKey, error));
-    QCOMPARE(error, message.arg(path));
+    QCOMPARE(error, message.contains(u"%2") ? message.arg(path, settingsFile) : message.arg(path));
     QCOMPARE(bench.line.deviceWasMissing(), missing);
     QCOMPARE(bench.line.device(), path);
     QVERIFY(!bench.line.isOpen());

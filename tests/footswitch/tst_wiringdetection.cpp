@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "ReadmeWiringTable.h"
 #include "VirtualFootswitch.h"
 #include "footswitch/SerialPortLine.h"
 #include "footswitch/WiringDetector.h"
 #include "footswitch/WiringSampler.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 using Input = VirtualFootswitch::Input;
@@ -26,43 +27,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// One row of the README's pin table.
+// One row of the README's pin table, as the detector's wiring.
 struct TableRow
 {
-    QString text;
     LineWiring wiring;
-    // Switch and resistor, each a wire from one pin to another, on DB9 and on DB25.
     int db9[4] = {};
     int db25[4] = {};
 };
 
-// The table under "Wiring the footswitch", read as an operator reads it.
 QList<TableRow> readmeTable(QString *error)
 {
-    QFile file(QStringLiteral(README_PATH));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return {};
-    }
-    static const QRegularExpression row(
-        QStringLiteral(R"(^\| (DSR|CTS|DCD|RI) \| (DTR|RTS) \| (HIGH|LOW)[^|]*\|)"
-                       R"( (\d+)\D(\d+) \| (\d+)\D(\d+) \| (\d+)\D(\d+) \| (\d+)\D(\d+) \|$)"));
-    const QStringList inputs{"DSR", "CTS", "DCD", "RI"};
     QList<TableRow> rows;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        const QRegularExpressionMatch match = row.match(line);
-        if (!match.hasMatch())
-            continue;
-        TableRow parsed;
-        parsed.text = line;
-        parsed.wiring.input = InputLine(inputs.indexOf(match.captured(1)));
-        parsed.wiring.source = match.captured(2) == "RTS" ? SourceLine::Rts : SourceLine::Dtr;
-        parsed.wiring.activeLow = match.captured(3) == "LOW";
-        for (int i = 0; i < 4; ++i) {
-            parsed.db9[i] = match.captured(4 + i).toInt();
-            parsed.db25[i] = match.captured(8 + i).toInt();
-        }
-        rows << parsed;
+    for (const ReadmeWiringRow &row : readmeWiringTable(QStringLiteral(README_PATH), error)) {
+        TableRow converted;
+        converted.wiring = {InputLine(int(row.input)), SourceLine(int(row.source)), row.activeLow};
+        std::copy(std::begin(row.db9), std::end(row.db9), converted.db9);
+        std::copy(std::begin(row.db25), std::end(row.db25), converted.db25);
+        rows << converted;
     }
     return rows;
 }

@@ -61,7 +61,7 @@ bool ProgramProcess::start(QString *error)
         m_environmentSetup(environment);
     m_process.setProcessEnvironment(environment);
     m_process.setProgram(m_program);
-    m_process.setArguments({});
+    m_process.setArguments(m_arguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     if (!m_errorFile.isEmpty())

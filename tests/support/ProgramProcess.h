@@ -28,6 +28,8 @@ public:
     void setBusAddress(const QString &address) { m_busAddress = address; }
     // The Qt platform plugin; offscreen unless set (xcb on a test's virtual display).
     void setPlatform(const QString &platform) { m_platform = platform; }
+    // The program's command-line arguments; none unless set.
+    void setArguments(const QStringList &arguments) { m_arguments = arguments; }
     // One more environment variable for the program, on top of the test's own.
     void setEnvironmentValue(const QString &name, const QString &value)
     {
@@ -69,6 +71,7 @@ private:
     QString m_busAddress;
     QString m_platform = QStringLiteral("offscreen");
     QString m_errorFile;
+    QStringList m_arguments;
     QProcessEnvironment m_extraEnvironment;
     std::function<void()> m_childSetup;
     std::function<void(QProcessEnvironment &)> m_environmentSetup;

@@ -12,6 +12,12 @@ class RecordingMessageBoxes : public MessageBoxes
 {
 public:
     void critical(const QString &text) override { criticals << text; }
+    bool criticalOfferingSetup(const QString &text) override
+    {
+        criticals << text;
+        setupOffers << text;
+        return setupAnswer;
+    }
     void information(const QString &text) override { informations << text; }
     std::optional<int> choose(const QString &text, const QStringList &items) override
     {
@@ -27,6 +33,9 @@ public:
     void closeNotice() override { notice.clear(); }
 
     QStringList criticals;
+    // The criticals that offered the setup, and whether the operator takes it.
+    QStringList setupOffers;
+    bool setupAnswer = false;
     QStringList informations;
     QStringList choices;
     QList<QStringList> offered;

@@ -36,6 +36,17 @@ Window windowOf(qint64 pid)
     return 0;
 }
 
+// Whether the process shows its setup dialog.
+bool showsSetup(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+                  QStringLiteral("^Gorvik setup$")});
+    return search.waitForFinished(5000) && !search.readAllStandardOutput().trimmed().isEmpty();
+}
+
 } // namespace
 
 class tst_SecondStart : public QObject
@@ -48,6 +59,8 @@ private slots:
 
     void bringsTheRunningWindowToTheFront();
     void saysSoWhenTheRunningCopyHangs();
+    void setupOptionOpensTheSetup_data();
+    void setupOptionOpensTheSetup();
 
 private:
     // The first copy, up with its window shown.
@@ -111,6 +124,32 @@ void tst_SecondStart::bringsTheRunningWindowToTheFront()
     QTRY_VERIFY_WITH_TIMEOUT(!X11Probe::netWmState(main).contains(Hidden), WaitMs);
     QVERIFY(X11Probe::isViewable(main));
     QVERIFY(copies.first.isRunning());
+    QVERIFY(copies.endFirst());
+}
+
+void tst_SecondStart::setupOptionOpensTheSetup_data()
+{
+    QTest::addColumn<bool>("atFirstStart");
+    QTest::newRow("gorvik --setup") << true;
+    QTest::newRow("gorvik --setup while a copy runs") << false;
+}
+
+// --setup opens the setup over the window; started while a copy runs, over that copy's.
+void tst_SecondStart::setupOptionOpensTheSetup()
+{
+    QFETCH(bool, atFirstStart);
+    TwoCopies copies(m_rigsim, m_bus.address(), QStringLiteral("xcb"));
+    if (atFirstStart)
+        copies.first.setArguments({QStringLiteral("--setup")});
+    QVERIFY2(startFirst(copies) != 0, "the first copy's window did not come up");
+    if (!atFirstStart) {
+        copies.second.setArguments({QStringLiteral("--setup")});
+        QString error;
+        QVERIFY2(copies.startSecond(&error), qPrintable(error));
+        QVERIFY(copies.second.waitForExit(SecondMs));
+        QCOMPARE(copies.second.exitCode(), 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(showsSetup(copies.first.pid()), WaitMs);
     QVERIFY(copies.endFirst());
 }
 

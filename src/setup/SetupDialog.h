@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
+#pragma once
+
+#include "PortChoices.h"
+#include "RigTest.h"
+#include "SwitchProbe.h"
+#include "core/StoredSettings.h"
+#include "footswitch/WiringDetector.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class Footswitch;
+class PortDirectory;
+class SerialPortLine;
+class SettingsStore;
+class WiringSampler;
+
+namespace Ui {
+class SetupDialog;
+}
+
+// The setup: the footswitch's port and wiring, found and tried live, and the rig's link and
+// texts, tried for a second. Nothing is keyed from the switch while it is open. Accepted, it
+// writes what it sets into the settings at once and snapshot() holds it for the window.
+class SetupDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // current: what the window holds now. The footswitch and its line are the window's:
+    // a port it holds open is read through them.
+    SetupDialog(SettingsStore &store, Footswitch &footswitch, SerialPortLine &keyingLine,
+                PortDirectory &ports, const SettingsSnapshot &current, QWidget *parent = nullptr);
+    ~SetupDialog() override;
+
+    // The settings as accepted, the window's own untouched.
+    const SettingsSnapshot &snapshot() const { return m_snapshot; }
+
+    Ui::SetupDialog &form() { return *m_ui; }
+    SwitchProbe &probe() { return m_probe; }
+    RigTest &rigTest() { return m_rigTest; }
+    // For tests: how long the lines settle in each reading of the wiring.
+    void setSettleTime(std::chrono::milliseconds time) { m_settleTime = time; }
+
+    void accept() override;
+    void done(int result) override;
+
+private:
+    void fillFootswitchPage();
+    void fillRigPage();
+    void watchChosenPort();
+    void wiringEdited();
+    LineWiring chosenWiring() const;
+    void showWiring(const LineWiring &wiring);
+    void showPressed(std::optional<bool> pressed);
+    void detect();
+    void readingTaken(const WiringReading &reading);
+    void readingFailed(const QString &error);
+    void showDetectStep();
+
+    RigLinkSettings chosenRig() const;
+    void showRig(const RigLinkSettings &rig);
+    void presetChosen();
+    void civAddressEdited();
+    void rigEdited();
+    void showRigEnables();
+    void runTest();
+
+    FootswitchSettingTexts chosenFootswitchTexts() const;
+
+    std::unique_ptr<Ui::SetupDialog> m_ui;
+    SettingsStore &m_store;
+    Footswitch &m_footswitch;
+    SettingsSnapshot m_snapshot;
+    QList<PortChoiceItem> m_ports;
+    // The port shown at the start: COMPORT is written only when another is chosen.
+    int m_initialPort = 0;
+    SwitchProbe m_probe;
+    RigTest m_rigTest;
+    std::unique_ptr<WiringSampler> m_sampler;
+    std::chrono::milliseconds m_settleTime{50};
+    // The switch held down: the first of the two readings.
+    std::optional<WiringReading> m_held;
+    // Finished: the probe is let go of once.
+    bool m_finished = false;
+};
