@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
-#include <QTimer>
 
 namespace {
 
@@ -103,6 +102,6 @@ int main(int argc, char *argv[])
     // A stored ONTOP has shown the window during the load, without the focus.
     window.activateWindow();
     if (commandLine.openSetup)
-        QTimer::singleShot(0, &window, &frmGORVIK::openSetup);
+        window.openSetupAfterStart();
     return app.exec();
 }

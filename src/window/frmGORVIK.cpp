@@ -3,6 +3,7 @@
 
 #include "frmGORVIK.h"
 
+#include "AfterFirstShow.h"
 #include "ColourFill.h"
 #include "FormFit.h"
 #include "HeldEnterFilter.h"
@@ -292,12 +293,38 @@ void frmGORVIK::Form_Load()
     m_keyer->findAutomationService();
 
     // Never a port the operator did not name: a stored text that is no port opens nothing,
-    // and OPEN says why when pressed.
+    // and OPEN says why when pressed. Once the window is on the screen: a connect's waits
+    // and a failure's box never hold it back.
     if (autoOpen && !stored.UnusableComPort)
-        m_ui->chkOpen->setChecked(true);
+        m_startStep = new AfterFirstShow(*this, [this] { openAtStart(); });
     refreshStatus();
     m_loading = false;
     focusFirstControl();
+}
+
+void frmGORVIK::openAtStart()
+{
+    if (m_unloaded)
+        return;
+    if (!m_ui->chkOpen->isChecked())
+        m_ui->chkOpen->setChecked(true);
+    if (m_setupAfterStart)
+        openSetup();
+}
+
+bool frmGORVIK::isStarted() const
+{
+    return !m_startStep || m_startStep->hasRun();
+}
+
+void frmGORVIK::openSetupAfterStart()
+{
+    // The setup reads the port that AUTO opens: it comes second.
+    if (!isStarted()) {
+        m_setupAfterStart = true;
+        return;
+    }
+    QTimer::singleShot(0, this, &frmGORVIK::openSetup);
 }
 
 void frmGORVIK::focusFirstControl()

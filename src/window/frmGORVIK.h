@@ -22,6 +22,7 @@
 #include <array>
 #include <memory>
 
+class AfterFirstShow;
 class Footswitch;
 class GuardClient;
 class Keyer;
@@ -46,10 +47,13 @@ public:
     explicit frmGORVIK(QWidget *parent = nullptr);
     ~frmGORVIK() override;
 
-    // The load sequence: settings into the controls, the automation link, AUTO's open.
+    // The load sequence: settings into the controls, the automation link; AUTO's open
+    // follows once the window is shown.
     void Form_Load();
     // The load got past the instance test: this copy is the one that runs.
     bool isLoaded() const { return m_loaded; }
+    // What the start leaves until the window is shown (AUTO's open) has run.
+    bool isStarted() const;
 
     // The enables, the port indicator and the status line, from what the window mirrors.
     void refreshStatus();
@@ -80,6 +84,8 @@ public:
 
     // Opens the setup (the context menu's "Setup…", Ctrl+,), or brings it forward.
     void openSetup();
+    // The same once the start has run.
+    void openSetupAfterStart();
     // The setup while it is open.
     SetupDialog *setupDialog() const { return m_setupDialog; }
 
@@ -109,6 +115,8 @@ private:
     // never an option that is not selected; otherwise the first child (TOP) would take
     // it, and Space would toggle it.
     void focusFirstControl();
+    // AUTO's open, once the window is shown.
+    void openAtStart();
     void saveSettings();
     // An operator's change: saved once the edits pause, so an abrupt end loses nothing.
     void settingsChanged();
@@ -150,6 +158,8 @@ private:
     QPointer<frmPTTTCPConnect> m_connectDialog;
     QPointer<SetupDialog> m_setupDialog;
     OptionGroup *m_linkOptions = nullptr;
+    QPointer<AfterFirstShow> m_startStep;
+    bool m_setupAfterStart = false;
     // No control shows them: read at start, handed to the footswitch, written back at exit.
     FootswitchSettingTexts m_footswitchSettings;
 

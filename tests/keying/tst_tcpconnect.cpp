@@ -21,6 +21,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/socket.h>
 
@@ -218,6 +219,8 @@ private slots:
     void receivedDataIsDroppedAsItComes();
     void commandTextsGoOutUnchanged();
     void handWrittenCommandTextsGoOutWhole();
+    void autoConnectsOnceTheWindowIsShown_data();
+    void autoConnectsOnceTheWindowIsShown();
 
     void dialogControls_data();
     void dialogControls();
@@ -574,6 +577,69 @@ struct DialogFixture
 };
 
 } // namespace
+
+void tst_TcpConnect::autoConnectsOnceTheWindowIsShown_data()
+{
+    QTest::addColumn<bool>("listening");
+    // clang-format off
+    QTest::newRow("the server answers") << true;
+    QTest::newRow("nothing listens: the dialog over the shown window") << false;
+    // clang-format on
+}
+
+void tst_TcpConnect::autoConnectsOnceTheWindowIsShown()
+{
+    QFETCH(bool, listening);
+    QTcpServer server;
+    quint16 port = closedPort();
+    if (listening) {
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        port = server.serverPort();
+    }
+    WindowStation s(
+        QStringLiteral("LINK=1\nAUTO=1\nTCPIP=127.0.0.1\nTCPPORT=%1\n").arg(port).toUtf8(),
+        WindowStation::LoadLater);
+    DialogAnswers answers(s.window->pointer());
+    answers.add(clickCancel);
+    bool opened = false;
+    bool exposedAtOpen = false;
+    QObject::connect(s.ui().chkOpen, &QAbstractButton::toggled, s.window.get(), [&](bool open) {
+        if (!open || opened)
+            return;
+        opened = true;
+        const QWindow *native = s.window->windowHandle();
+        exposedAtOpen = s.window->isVisible() && native && native->isExposed();
+    });
+    QSignalSpy linkOpened(&s.window->keyer(), &Keyer::linkOpened);
+
+    s.window->Form_Load();
+    // The load opens nothing: the connect waits for the window.
+    QVERIFY(!opened);
+    QVERIFY(s.ui().chkAuto->isChecked());
+    s.window->show();
+    QVERIFY(QTest::qWaitFor([&] { return opened; }, 5000));
+    QVERIFY(exposedAtOpen);
+    QVERIFY(linkOpened.isEmpty());
+
+    QVERIFY(QTest::qWaitFor([&] { return !linkOpened.isEmpty(); }, 10000));
+    QCOMPARE(linkOpened.first().at(0).toBool(), listening);
+    if (listening) {
+        // The rig side saw the connect.
+        QVERIFY(server.hasPendingConnections() ||
+                QTest::qWaitFor([&] { return server.hasPendingConnections(); }));
+        QVERIFY(answers.seen.isEmpty());
+        return;
+    }
+    // The same dialog and texts as an OPEN by hand, over the window.
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen.first().message,
+             QStringLiteral("Unable to connect 127.0.0.1:%1\nMake sure of your "
+                            "settings and click OK to resume or Cancel to abort")
+                 .arg(port));
+    QCOMPARE(linkOpened.first().at(1).toString(), tcpError(QStringLiteral("127.0.0.1"), port));
+    QVERIFY(!s.ui().chkOpen->isChecked());
+    QVERIFY(!s.ui().chkAuto->isChecked());
+}
 
 void tst_TcpConnect::dialogControls_data()
 {

@@ -39,6 +39,9 @@ void WindowStation::load()
 {
     window->Form_Load();
     window->show();
+    // As at a start, AUTO's open once the window is shown.
+    if (!QTest::qWaitFor([this] { return window->isStarted(); }, 5000))
+        qWarning("The window's start did not run.");
 }
 
 QString WindowStation::stored(const QString &key) const
