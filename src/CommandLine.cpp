@@ -8,6 +8,7 @@
 #include "core/StoredSettings.h"
 #include "footswitch/InputDeviceList.h"
 #include "footswitch/PortList.h"
+#include "footswitch/RealtimeScheduling.h"
 #include "footswitch/UdevRule.h"
 
 #include <QCommandLineOption>
@@ -128,7 +129,11 @@ Outcome process(int argc, char *argv[])
         QStringLiteral("setup"),
         Texts::tr("Open the window with the setup over it: the footswitch's port and wiring, "
                   "tested live, and the rig's link and texts."));
-    parser.addOptions({help, version, ports, inputs, udevRule, setup});
+    const QCommandLineOption diagnose(
+        QStringLiteral("diagnose"),
+        Texts::tr("Show how this machine schedules the thread that waits for the footswitch's "
+                  "edge: real-time where allowed, else normal. Then exit."));
+    parser.addOptions({help, version, ports, inputs, udevRule, diagnose, setup});
     addQtOptions(parser);
 
     if (!parser.parse(arguments))
@@ -145,6 +150,9 @@ Outcome process(int argc, char *argv[])
         return finish(listPorts());
     if (parser.isSet(inputs))
         return finish(InputDeviceList::format(InputDeviceList::devices()));
+    if (parser.isSet(diagnose))
+        return finish(Texts::tr("The footswitch's edge thread: %1\n")
+                          .arg(RealtimeScheduling::describe(RealtimeScheduling::probe())));
     if (parser.isSet(udevRule))
         return printUdevRule(parser.value(udevRule));
     return {false, 0, parser.isSet(QStringLiteral("platform")), parser.isSet(setup)};

@@ -111,6 +111,12 @@ void tst_CommandLine::withoutDisplay_data()
         << gorvik << QStringList{QStringLiteral("--list-inputs")} << 0
         << QStringLiteral("^(Input devices found \\(none was grabbed\\):\n|No input devices found)")
         << nothing;
+    QTest::newRow("gorvik --diagnose")
+        << gorvik << QStringList{QStringLiteral("--diagnose")} << 0
+        << QStringLiteral("^The footswitch's edge thread: (real-time, round-robin at priority "
+                          "[0-9]+ \\((RLIMIT_RTPRIO allows it|granted by RealtimeKit)\\)|"
+                          "normal priority \\(.*\\))\n$")
+        << nothing;
     QTest::newRow("gorvik --udev-rule, no such device")
         << gorvik
         << QStringList{QStringLiteral("--udev-rule"), QStringLiteral("/dev/input/by-id/none")} << 1

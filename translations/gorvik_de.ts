@@ -86,6 +86,16 @@ Qts eigene Optionen wie -platform und -style werden ebenfalls angenommen.</trans
         <source>Open the window with the setup over it: the footswitch&apos;s port and wiring, tested live, and the rig&apos;s link and texts.</source>
         <translation>Das Fenster mit der Einrichtung darüber öffnen: Port und Verdrahtung des Fußschalters, live getestet, sowie Verbindung und Texte des Funkgeräts.</translation>
     </message>
+    <message>
+        <source>Show how this machine schedules the thread that waits for the footswitch&apos;s edge: real-time where allowed, else normal. Then exit.</source>
+        <translation>Zeigen, wie dieser Rechner den Thread plant, der auf die Flanke des Fußschalters wartet: in Echtzeit, wo erlaubt, sonst normal. Dann beenden.</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s edge thread: %1
+</source>
+        <translation>Thread für die Flanke des Fußschalters: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>Footswitch</name>
@@ -514,6 +524,21 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Setup…</source>
         <translation>Einrichtung…</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeScheduling</name>
+    <message>
+        <source>real-time, round-robin at priority %1 (RLIMIT_RTPRIO allows it)</source>
+        <translation>Echtzeit, Round-Robin mit Priorität %1 (RLIMIT_RTPRIO erlaubt es)</translation>
+    </message>
+    <message>
+        <source>real-time, round-robin at priority %1 (granted by RealtimeKit)</source>
+        <translation>Echtzeit, Round-Robin mit Priorität %1 (von RealtimeKit gewährt)</translation>
+    </message>
+    <message>
+        <source>normal priority (neither RLIMIT_RTPRIO nor RealtimeKit allows real-time)</source>
+        <translation>normale Priorität (weder RLIMIT_RTPRIO noch RealtimeKit erlaubt Echtzeit)</translation>
     </message>
 </context>
 <context>

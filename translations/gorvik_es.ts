@@ -86,6 +86,16 @@ ventana. También acepta las opciones propias de Qt, como -platform y -style.</t
         <source>Open the window with the setup over it: the footswitch&apos;s port and wiring, tested live, and the rig&apos;s link and texts.</source>
         <translation>Abrir la ventana con la configuración encima: el puerto y el cableado del pedal, probados en vivo, y el enlace y los textos del equipo.</translation>
     </message>
+    <message>
+        <source>Show how this machine schedules the thread that waits for the footswitch&apos;s edge: real-time where allowed, else normal. Then exit.</source>
+        <translation>Mostrar cómo este equipo planifica el hilo que espera el flanco del pedal: en tiempo real donde se permite, si no normal. Después salir.</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s edge thread: %1
+</source>
+        <translation>Hilo del flanco del pedal: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>Footswitch</name>
@@ -514,6 +524,21 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Setup…</source>
         <translation>Configuración…</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeScheduling</name>
+    <message>
+        <source>real-time, round-robin at priority %1 (RLIMIT_RTPRIO allows it)</source>
+        <translation>tiempo real, round-robin con prioridad %1 (RLIMIT_RTPRIO lo permite)</translation>
+    </message>
+    <message>
+        <source>real-time, round-robin at priority %1 (granted by RealtimeKit)</source>
+        <translation>tiempo real, round-robin con prioridad %1 (concedido por RealtimeKit)</translation>
+    </message>
+    <message>
+        <source>normal priority (neither RLIMIT_RTPRIO nor RealtimeKit allows real-time)</source>
+        <translation>prioridad normal (ni RLIMIT_RTPRIO ni RealtimeKit permiten tiempo real)</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,16 @@ Les options propres à Qt, comme -platform et -style, sont aussi acceptées.</tr
         <source>Open the window with the setup over it: the footswitch&apos;s port and wiring, tested live, and the rig&apos;s link and texts.</source>
         <translation>Ouvrir la fenêtre avec la configuration par-dessus : le port et le câblage de la pédale, testés en direct, ainsi que la liaison et les textes du poste.</translation>
     </message>
+    <message>
+        <source>Show how this machine schedules the thread that waits for the footswitch&apos;s edge: real-time where allowed, else normal. Then exit.</source>
+        <translation>Montrer comment cette machine ordonnance le fil qui attend le front de la pédale : en temps réel là où c&apos;est permis, sinon normal. Puis quitter.</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s edge thread: %1
+</source>
+        <translation>Fil du front de la pédale : %1
+</translation>
+    </message>
 </context>
 <context>
     <name>Footswitch</name>
@@ -514,6 +524,21 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Setup…</source>
         <translation>Configuration…</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeScheduling</name>
+    <message>
+        <source>real-time, round-robin at priority %1 (RLIMIT_RTPRIO allows it)</source>
+        <translation>temps réel, round-robin à la priorité %1 (RLIMIT_RTPRIO le permet)</translation>
+    </message>
+    <message>
+        <source>real-time, round-robin at priority %1 (granted by RealtimeKit)</source>
+        <translation>temps réel, round-robin à la priorité %1 (accordé par RealtimeKit)</translation>
+    </message>
+    <message>
+        <source>normal priority (neither RLIMIT_RTPRIO nor RealtimeKit allows real-time)</source>
+        <translation>priorité normale (ni RLIMIT_RTPRIO ni RealtimeKit ne permettent le temps réel)</translation>
     </message>
 </context>
 <context>

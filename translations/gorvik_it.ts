@@ -86,6 +86,16 @@ finestra. Accetta anche le opzioni proprie di Qt, come -platform e -style.</tran
         <source>Open the window with the setup over it: the footswitch&apos;s port and wiring, tested live, and the rig&apos;s link and texts.</source>
         <translation>Apre la finestra con la configurazione sopra: porta e cablaggio del pedale, provati dal vivo, e collegamento e testi dell&apos;apparato.</translation>
     </message>
+    <message>
+        <source>Show how this machine schedules the thread that waits for the footswitch&apos;s edge: real-time where allowed, else normal. Then exit.</source>
+        <translation>Mostrare come questa macchina pianifica il thread che attende il fronte del pedale: in tempo reale dove consentito, altrimenti normale. Poi uscire.</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s edge thread: %1
+</source>
+        <translation>Thread del fronte del pedale: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>Footswitch</name>
@@ -514,6 +524,21 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>Setup…</source>
         <translation>Configurazione…</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeScheduling</name>
+    <message>
+        <source>real-time, round-robin at priority %1 (RLIMIT_RTPRIO allows it)</source>
+        <translation>tempo reale, round-robin con priorità %1 (RLIMIT_RTPRIO lo consente)</translation>
+    </message>
+    <message>
+        <source>real-time, round-robin at priority %1 (granted by RealtimeKit)</source>
+        <translation>tempo reale, round-robin con priorità %1 (concesso da RealtimeKit)</translation>
+    </message>
+    <message>
+        <source>normal priority (neither RLIMIT_RTPRIO nor RealtimeKit allows real-time)</source>
+        <translation>priorità normale (né RLIMIT_RTPRIO né RealtimeKit consentono il tempo reale)</translation>
     </message>
 </context>
 <context>

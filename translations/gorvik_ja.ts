@@ -94,6 +94,16 @@ options it opens its window. Qt&apos;s own options, such as -platform and
         <source>Open the window with the setup over it: the footswitch&apos;s port and wiring, tested live, and the rig&apos;s link and texts.</source>
         <translation>セットアップを重ねてウィンドウを開きます: フットスイッチのポートと配線（その場でテスト）、無線機のリンクとテキスト。</translation>
     </message>
+    <message>
+        <source>Show how this machine schedules the thread that waits for the footswitch&apos;s edge: real-time where allowed, else normal. Then exit.</source>
+        <translation>フットスイッチのエッジを待つスレッドの、このマシンでのスケジューリングを表示します（許されればリアルタイム、さもなければ通常）。その後終了します。</translation>
+    </message>
+    <message>
+        <source>The footswitch&apos;s edge thread: %1
+</source>
+        <translation>フットスイッチのエッジのスレッド: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>Footswitch</name>
@@ -521,6 +531,21 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Setup…</source>
         <translation>セットアップ…</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeScheduling</name>
+    <message>
+        <source>real-time, round-robin at priority %1 (RLIMIT_RTPRIO allows it)</source>
+        <translation>リアルタイム、優先度 %1 のラウンドロビン（RLIMIT_RTPRIO が許可）</translation>
+    </message>
+    <message>
+        <source>real-time, round-robin at priority %1 (granted by RealtimeKit)</source>
+        <translation>リアルタイム、優先度 %1 のラウンドロビン（RealtimeKit が許可）</translation>
+    </message>
+    <message>
+        <source>normal priority (neither RLIMIT_RTPRIO nor RealtimeKit allows real-time)</source>
+        <translation>通常の優先度（RLIMIT_RTPRIO も RealtimeKit もリアルタイムを許可しない）</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 
 #include "LineEdgeWaiter.h"
 
+#include "RealtimeScheduling.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -129,6 +131,9 @@ void LineEdgeWaiter::run(int fd, int lineBit, unsigned generation)
     for (const int kept : {wakeSignal(), SIGSEGV, SIGBUS, SIGFPE, SIGILL})
         sigdelset(&mask, kept);
     pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    // This thread only blocks, and runs the moment the line moves, whatever the desktop
+    // does. An edge while it asks is in the first read below.
+    RealtimeScheduling::request();
 
     int outcome = Waiting;
     while (!m_stopping.load()) {
