@@ -67,8 +67,10 @@ QString systemError(int error)
 
 GuardProcess::~GuardProcess()
 {
-    // As long as an unkey can take when the program ends while keyed.
-    stop(3000);
+    // A guard with nothing to do ends at once and is collected here. One still unkeying a
+    // rig the program could not reach carries on by itself (it has its own process group):
+    // the program's end, which a log-out waits for, is not held up by a frozen service.
+    stop(250);
 }
 
 QString GuardProcess::defaultProgram()

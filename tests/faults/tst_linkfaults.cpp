@@ -570,6 +570,7 @@ void tst_LinkFaults::endWithTheServiceUnusable()
     QVERIFY2(program.waitForExit(int(ExitBoundMs)),
              qPrintable(QStringLiteral("still running after %1 ms").arg(clock.elapsed())));
     QVERIFY2(clock.elapsed() <= ExitBoundMs, qPrintable(QString::number(clock.elapsed())));
+    qInfo("ended %lld ms after SIGTERM", clock.elapsed());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     const QByteArray said = program.errorOutput();
     QVERIFY2(said.contains("could not unkey the rig"), said.constData());
