@@ -7,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -37,6 +39,8 @@ GuardClient::~GuardClient()
     // What the guard has not taken yet may be the word that the rig is keyed.
     flushWaiting(LastWordsMs);
     stopWatching();
+    // Before the process closes the descriptor it watches.
+    delete m_ending;
     clearPending();
     if (m_keyedFlag)
         ::munmap(m_keyedFlag, 1);
@@ -249,7 +253,28 @@ void GuardClient::onReadable()
     stopWatching();
     clearPending();
     m_holdsTcp = false;
-    const QString how = m_process.collect(LostCollectMs);
+    m_process.closeSocket();
+    // The guard closes its end as it ends: how it ended is known a moment later. Watched,
+    // not waited for; one that does not end soon is reported without it.
+    const int ended = m_process.endDescriptor();
+    if (ended < 0) {
+        reportLost(m_process.collectEnded());
+        return;
+    }
+    m_ending = new QSocketNotifier(ended, QSocketNotifier::Read, this);
+    connect(m_ending, &QSocketNotifier::activated, this, [this] {
+        // Off before the collection closes the descriptor it watches.
+        m_ending->setEnabled(false);
+        reportLost(m_process.collectEnded());
+    });
+    QTimer::singleShot(LostCollectMs, this, [this] { reportLost(QString()); });
+}
+
+void GuardClient::reportLost(const QString &how)
+{
+    if (std::exchange(m_lostReported, true))
+        return;
+    stopWatchingEnd();
     emit lost(how.isEmpty()
                   ? tr("The guard that unkeys the rig if Gorvik dies has ended; Gorvik carries "
                        "on without it.")
@@ -265,6 +290,16 @@ void GuardClient::clearPending()
             ::close(pending.descriptor);
     }
     m_pending.clear();
+}
+
+void GuardClient::stopWatchingEnd()
+{
+    // It may be the notifier that called: gone once its signal has returned.
+    if (m_ending) {
+        m_ending->setEnabled(false);
+        m_ending->deleteLater();
+    }
+    m_ending = nullptr;
 }
 
 void GuardClient::stopWatching()

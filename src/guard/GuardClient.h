@@ -94,13 +94,19 @@ private:
     // The same, waiting for room up to timeoutMs: for the last words, at the end.
     void flushWaiting(int timeoutMs);
     void onReadable();
+    // Says once that the guard is gone, how it ended where that is known.
+    void reportLost(const QString &how);
     void clearPending();
     void stopWatching();
+    void stopWatchingEnd();
 
     GuardProcess m_process;
     QString m_program;
     QSocketNotifier *m_reader = nullptr;
     QSocketNotifier *m_writer = nullptr;
+    // Watches for the guard's end once its socket has closed.
+    QSocketNotifier *m_ending = nullptr;
+    bool m_lostReported = false;
     QList<Pending> m_pending;
     // Shared with the guard; without it, the words say whether the rig is keyed.
     char *m_keyedFlag = nullptr;

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -17,6 +16,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,8 +67,12 @@ QString systemError(int error)
 
 GuardProcess::~GuardProcess()
 {
-    // As long as an unkey can take when the program ends while keyed.
-    stop(3000);
+    // A guard with nothing to do ends at once and is collected here. One still unkeying a
+    // rig the program could not reach carries on by itself (it has its own process group):
+    // the program's end, which a log-out waits for, is not held up by a frozen service.
+    stop(250);
+    if (m_endDescriptor >= 0)
+        ::close(m_endDescriptor);
 }
 
 QString GuardProcess::defaultProgram()
@@ -113,6 +117,8 @@ bool GuardProcess::start(const QString &program, QString *error)
     // The child does the same; whichever runs first wins, and the group is right either way.
     ::setpgid(pid, pid);
     m_pid = pid;
+    // Close-on-exec by itself; lets its end be waited for in poll, never in a sleep.
+    m_endDescriptor = int(::syscall(SYS_pidfd_open, pid, 0));
     m_socket = pair[0];
     if (!waitForReady(error)) {
         *error = tr("Cannot start the guard %1: %2").arg(program, *error);
@@ -167,34 +173,42 @@ void GuardProcess::stop(int timeoutMs)
     reap(timeoutMs);
 }
 
-QString GuardProcess::collect(int timeoutMs)
+QString GuardProcess::collectEnded()
 {
-    closeSocket();
-    return reap(timeoutMs);
+    if (m_pid <= 0)
+        return {};
+    int status = 0;
+    pid_t result = 0;
+    do
+        result = ::waitpid(m_pid, &status, WNOHANG);
+    while (result < 0 && errno == EINTR);
+    if (result == 0)
+        return {};
+    // Collected here, or by someone else (nothing more to learn then).
+    m_pid = -1;
+    if (m_endDescriptor >= 0)
+        ::close(m_endDescriptor);
+    m_endDescriptor = -1;
+    return result > 0 ? statusText(status) : QString();
 }
 
 QString GuardProcess::reap(int timeoutMs)
 {
-    if (m_pid <= 0)
-        return {};
     const QDeadlineTimer deadline(timeoutMs);
-    int status = 0;
     for (;;) {
-        const pid_t result = ::waitpid(m_pid, &status, WNOHANG);
-        if (result == m_pid)
-            break;
-        if (result < 0 && errno == EINTR)
-            continue;
-        if (result < 0) {
-            // Collected by someone else: nothing more to learn.
-            m_pid = -1;
+        const QString how = collectEnded();
+        if (m_pid <= 0)
+            return how;
+        if (m_endDescriptor < 0 || deadline.hasExpired())
             return {};
-        }
-        if (deadline.hasExpired())
+        pollfd ended{m_endDescriptor, POLLIN, 0};
+        if (::poll(&ended, 1, int(deadline.remainingTime())) < 0 && errno != EINTR)
             return {};
-        QThread::msleep(1);
     }
-    m_pid = -1;
+}
+
+QString GuardProcess::statusText(int status) const
+{
     if (WIFSIGNALED(status)) {
         const int signal = WTERMSIG(status);
         return tr("killed by signal %1 (%2)")

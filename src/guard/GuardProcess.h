@@ -36,16 +36,23 @@ public:
     // Waits at most timeoutMs for it to go.
     void stop(int timeoutMs);
 
-    // After the guard's end closed: closes this one, collects the guard and says how it
-    // ended ("killed by signal 9 (Killed)"), or gives an empty text when that is unknown.
-    QString collect(int timeoutMs);
+    // Closes this end without waiting: after the guard's end closed.
+    void closeSocket();
+    // Readable once the guard has ended (a process descriptor), or -1 where the system
+    // offers none; for an event loop to watch instead of waiting.
+    int endDescriptor() const { return m_endDescriptor; }
+    // Collects the guard if it has ended and says how ("killed by signal 9 (Killed)"), or
+    // gives an empty text while it runs or when that is unknown. Never waits.
+    QString collectEnded();
 
 private:
     bool waitForReady(QString *error);
-    // Waits for the process, at most timeoutMs; its status text when it was collected.
+    // Waits for the process, at most timeoutMs, on its end descriptor; its status text
+    // when it was collected.
     QString reap(int timeoutMs);
-    void closeSocket();
+    QString statusText(int status) const;
 
     pid_t m_pid = -1;
     int m_socket = -1;
+    int m_endDescriptor = -1;
 };

@@ -447,7 +447,7 @@ void Keyer::tcpLost(const QString &reason, bool acknowledged)
 void Keyer::dropTcp(const QString &text)
 {
     const bool acknowledged = m_tcp.isAcknowledged();
-    m_tcp.abort();
+    m_tcp.discard();
     tcpLost(text, acknowledged);
 }
 

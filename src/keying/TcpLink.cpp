@@ -7,6 +7,7 @@
 
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +68,15 @@ void TcpLink::abort()
     m_socket.abort();
     if (wasConnected)
         emit connectedChanged(false);
+}
+
+void TcpLink::discard()
+{
+    // Set on the socket itself, so it holds for whichever copy closes last.
+    const linger reset{1, 0};
+    if (m_socket.socketDescriptor() != -1)
+        ::setsockopt(int(m_socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    abort();
 }
 
 bool TcpLink::connectTo(const QString &host, const QString &port, QString &error)

@@ -25,6 +25,9 @@ public:
     // Ends any connection or attempt, ready for the next; the link is then not connected.
     // The program's own close is no loss: lost() is not reported.
     void abort();
+    // As abort(), and what the system still holds unsent for the server is thrown away
+    // (a reset, not a close): stale commands must never reach it after a new connection's.
+    void discard();
     // Starts a connection attempt; a port text that is no TCP port is refused at once.
     bool connectTo(const QString &host, const QString &port, QString &error);
     // The program stops counting on the link (OPEN cleared); the socket stays as it is

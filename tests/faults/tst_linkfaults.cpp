@@ -434,8 +434,12 @@ void tst_LinkFaults::halfOpen()
     QTRY_COMPARE_WITH_TIMEOUT(shown(*s), Receiving, RecoverMs);
     QTRY_VERIFY_WITH_TIMEOUT(!RigView::of(rig.commands()).tcpKeyed, WaitMs);
     QTest::qWait(500);
-    const QStringList after = rig.commands().mid(before).filter(QStringLiteral("tcp \""));
-    QVERIFY2(after == QStringList(TcpUnkeyed), qPrintable(after.join(u'\n')));
+    // Receive, perhaps more than once (the old connection's may arrive too), and nothing
+    // else: no transmit from the outage.
+    const QStringList log = rig.commands().mid(before);
+    const QStringList after = log.filter(QStringLiteral("tcp \""));
+    QVERIFY2(!after.isEmpty() && after.count(TcpUnkeyed) == after.size(),
+             qPrintable(log.join(u'\n')));
     toldOnce(*s, QStringLiteral("may still be transmitting"));
     QTRY_VERIFY(s->boxes.notice.isEmpty());
 }
@@ -570,6 +574,7 @@ void tst_LinkFaults::endWithTheServiceUnusable()
     QVERIFY2(program.waitForExit(int(ExitBoundMs)),
              qPrintable(QStringLiteral("still running after %1 ms").arg(clock.elapsed())));
     QVERIFY2(clock.elapsed() <= ExitBoundMs, qPrintable(QString::number(clock.elapsed())));
+    qInfo("ended %lld ms after SIGTERM", clock.elapsed());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     const QByteArray said = program.errorOutput();
     QVERIFY2(said.contains("could not unkey the rig"), said.constData());

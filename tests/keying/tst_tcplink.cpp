@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Gorvik developers
+
+#include "keying/TcpLink.h"
+
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// What the system still holds for a server when the program lets go of its link: the
+// program's own close delivers it (the last receive must arrive), while a link dropped
+// because it takes nothing more must never hand the server its stale commands later,
+// when a new connection has already told the rig receive.
+namespace {
+
+constexpr int WaitMs = 10000;
+// More than the server's small receive buffer takes, so most of it waits at our end.
+constexpr int WrittenBytes = 1024 * 1024;
+
+// A server that takes the connection and reads nothing until asked: a rig server that
+// stopped reading, then reads again.
+class StalledServer
+{
+public:
+    StalledServer()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int small = 4096;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), size) == 0 &&
+            ::listen(m_listener, 1) == 0 &&
+            ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &size) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~StalledServer()
+    {
+        if (m_connection >= 0)
+            ::close(m_connection);
+        ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+
+    // Reads until the connection ends or falls silent; the count, and whether it ended
+    // with a reset rather than a close.
+    qint64 readAll(bool *reset)
+    {
+        m_connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        qint64 total = 0;
+        *reset = false;
+        char buffer[65536];
+        pollfd readable{m_connection, POLLIN, 0};
+        while (::poll(&readable, 1, WaitMs) > 0) {
+            const ssize_t got = ::read(m_connection, buffer, sizeof buffer);
+            if (got > 0) {
+                total += got;
+                continue;
+            }
+            *reset = got < 0 && errno == ECONNRESET;
+            break;
+        }
+        return total;
+    }
+
+private:
+    int m_listener = -1;
+    int m_connection = -1;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+class tst_TcpLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void whatTheServerStillGets_data();
+    void whatTheServerStillGets();
+};
+
+void tst_TcpLink::whatTheServerStillGets_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("program's own close: all of it") << false;
+    QTest::newRow("dropped link: nothing more") << true;
+}
+
+void tst_TcpLink::whatTheServerStillGets()
+{
+    QFETCH(bool, discard);
+    StalledServer server;
+    QVERIFY(server.port() != 0);
+    TcpLink link;
+    QString error;
+    QVERIFY2(link.connectTo(QStringLiteral("127.0.0.1"), QString::number(server.port()), error),
+             qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(link.isConnected(), WaitMs);
+
+    link.socket().write(QByteArray(WrittenBytes, 'T'));
+    // Handed to the system, most of it unsent for want of room at the server.
+    QTRY_COMPARE_WITH_TIMEOUT(link.socket().bytesToWrite(), qint64(0), WaitMs);
+    if (discard)
+        link.discard();
+    else
+        link.abort();
+    QVERIFY(!link.isConnected());
+
+    bool reset = false;
+    const qint64 read = server.readAll(&reset);
+    if (discard) {
+        QVERIFY2(reset, "the server saw a close, not a reset");
+        QVERIFY2(read < WrittenBytes / 2, qPrintable(QString::number(read)));
+    } else {
+        QVERIFY(!reset);
+        QCOMPARE(read, qint64(WrittenBytes));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_TcpLink)
+#include "tst_tcplink.moc"
