@@ -139,7 +139,7 @@ private:
     void startProgram(const TestEnvironment &env);
     // The same with the footswitch on port 2, opened at start (rigsim the rig on both
     // links), the probe listening from before the start; returns once the window has the
-    // focus and the poll reads the switch.
+    // focus, the port's opening was announced and the poll reads the switch.
     void startWithFootswitch(TestEnvironment &env, const QByteArray &setup,
                              VirtualFootswitch &footswitch, AtspiProbe &probe);
     bool endProgram();
@@ -188,7 +188,12 @@ void tst_Accessibility::startWithFootswitch(TestEnvironment &env, const QByteArr
     QVERIFY2(probe.listen(Application, &error), qPrintable(error));
     startProgram(env);
     QVERIFY2(probe.waitForEvent(focusArrived, WaitMs), "the window never took the focus");
-    // AUTO opened the port at start; the poll reads the switch.
+    // AUTO opens the port once the window is shown, which is said once.
+    const std::optional<QJsonObject> opened =
+        probe.waitForEvent(announcement(PortIndicator), WaitMs);
+    QVERIFY2(opened, "the port's opening at start was not announced");
+    QCOMPARE(nameOf(*opened), "Port open");
+    // The poll reads the switch.
     QTRY_VERIFY_WITH_TIMEOUT(footswitch.dsrReads() > 2, WaitMs);
 }
 
@@ -288,10 +293,6 @@ void tst_Accessibility::footswitchIsAnnounced()
         return;
     // A link tells the rig receive first when it comes up.
     const qsizetype receivesBefore = m_rigsim.commands().count(unkeyed);
-    // A TCP link opens the port once its connect is through, with the window shown: that
-    // is said once.
-    if (setup.contains("LINK=1"))
-        QVERIFY(probe.waitForEvent(announcement(PortIndicator), WaitMs));
     const QStringList portBefore = announced(probe.events(), PortIndicator);
 
     for (int round = 1; round <= 2; ++round) {
