@@ -6,9 +6,9 @@
 #include "core/Conversions.h"
 #include "core/SettingsStore.h"
 #include "footswitch/Footswitch.h"
+#include "footswitch/KeyingThread.h"
 #include "footswitch/PortDirectory.h"
 #include "footswitch/PortNames.h"
-#include "footswitch/SerialPortLine.h"
 #include "footswitch/WiringSampler.h"
 #include "ui_SetupDialog.h"
 
@@ -34,10 +34,10 @@ template <typename Value> void selectData(QComboBox &box, Value value)
 
 } // namespace
 
-SetupDialog::SetupDialog(SettingsStore &store, Footswitch &footswitch, SerialPortLine &keyingLine,
-                         PortDirectory &ports, const SettingsSnapshot &current, QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::SetupDialog>()), m_store(store),
-      m_footswitch(footswitch), m_snapshot(current), m_probe(footswitch, keyingLine)
+SetupDialog::SetupDialog(SettingsStore &store, KeyingThread &keying, PortDirectory &ports,
+                         const SettingsSnapshot &current, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::SetupDialog>()), m_store(store), m_keying(keying),
+      m_snapshot(current), m_probe(keying)
 {
     m_ui->setupUi(this);
 
@@ -83,7 +83,7 @@ SetupDialog::SetupDialog(SettingsStore &store, Footswitch &footswitch, SerialPor
     connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &SetupDialog::reject);
 
     // Nothing keys the rig while the setup is open: not the switch, not a PTT left on.
-    m_footswitch.pauseKeying(true);
+    pauseKeying(true);
     watchChosenPort();
 }
 
@@ -93,8 +93,14 @@ SetupDialog::~SetupDialog()
     if (!m_finished) {
         m_finished = true;
         m_probe.stop();
-        m_footswitch.pauseKeying(false);
+        pauseKeying(false);
     }
+}
+
+void SetupDialog::pauseKeying(bool paused)
+{
+    Footswitch &footswitch = m_keying.footswitch();
+    m_keying.call([&footswitch, paused] { footswitch.pauseKeying(paused); });
 }
 
 void SetupDialog::fillFootswitchPage()
@@ -350,7 +356,8 @@ void SetupDialog::showRigEnables()
 {
     // While OPEN is pressed the link is in use: the window keeps it as it is, and a test
     // would open a second connection that a bridge may refuse.
-    const bool open = m_footswitch.isOpen();
+    Footswitch &footswitch = m_keying.footswitch();
+    const bool open = m_keying.call([&footswitch] { return footswitch.isOpen(); });
     const bool tcp = LinkMode(m_ui->link->currentData().toInt()) == LinkMode::Tcp;
     m_ui->preset->setEnabled(!open);
     m_ui->link->setEnabled(!open);
@@ -424,7 +431,7 @@ void SetupDialog::done(int result)
         m_sampler.reset();
         // Accepted, the footswitch's own port keeps the wiring it now reads with.
         m_probe.stop(result == QDialog::Accepted);
-        m_footswitch.pauseKeying(false);
+        pauseKeying(false);
     }
     QDialog::done(result);
 }

@@ -14,9 +14,8 @@
 #include <memory>
 #include <optional>
 
-class Footswitch;
+class KeyingThread;
 class PortDirectory;
-class SerialPortLine;
 class SettingsStore;
 class WiringSampler;
 
@@ -32,10 +31,10 @@ class SetupDialog : public QDialog
     Q_OBJECT
 
 public:
-    // current: what the window holds now. The footswitch and its line are the window's:
+    // current: what the window holds now. keying runs the window's footswitch and its line:
     // a port it holds open is read through them.
-    SetupDialog(SettingsStore &store, Footswitch &footswitch, SerialPortLine &keyingLine,
-                PortDirectory &ports, const SettingsSnapshot &current, QWidget *parent = nullptr);
+    SetupDialog(SettingsStore &store, KeyingThread &keying, PortDirectory &ports,
+                const SettingsSnapshot &current, QWidget *parent = nullptr);
     ~SetupDialog() override;
 
     // The settings as accepted, the window's own untouched.
@@ -51,6 +50,8 @@ public:
     void done(int result) override;
 
 private:
+    // The footswitch's, on its thread.
+    void pauseKeying(bool paused);
     void fillFootswitchPage();
     void fillRigPage();
     void watchChosenPort();
@@ -75,7 +76,7 @@ private:
 
     std::unique_ptr<Ui::SetupDialog> m_ui;
     SettingsStore &m_store;
-    Footswitch &m_footswitch;
+    KeyingThread &m_keying;
     SettingsSnapshot m_snapshot;
     QList<PortChoiceItem> m_ports;
     // The port shown at the start: COMPORT is written only when another is chosen.

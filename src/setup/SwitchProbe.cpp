@@ -3,14 +3,18 @@
 
 #include "SwitchProbe.h"
 
+#include "KeyingThreadLines.h"
 #include "PortChoices.h"
 #include "footswitch/Footswitch.h"
+#include "footswitch/KeyingThread.h"
 #include "footswitch/SerialPortLine.h"
+
+#include <optional>
 
 using namespace std::chrono_literals;
 
-SwitchProbe::SwitchProbe(Footswitch &footswitch, SerialPortLine &keyingLine, QObject *parent)
-    : QObject(parent), m_footswitch(footswitch), m_keyingLine(keyingLine)
+SwitchProbe::SwitchProbe(KeyingThread &keying, QObject *parent)
+    : QObject(parent), m_keying(keying), m_keyingLines(std::make_unique<KeyingThreadLines>(keying))
 {
     // The footswitch's own poll, the floor under the line's edges.
     m_poll.setInterval(100ms);
@@ -28,18 +32,25 @@ bool SwitchProbe::watch(qint16 number, const QString &device, const LineWiring &
     stop();
     m_wiring = wiring;
     m_reported = false;
-    if (m_footswitch.isPortOpen() && PortChoices::sameDevice(device, m_keyingLine.device())) {
+    Footswitch &footswitch = m_keying.footswitch();
+    SerialPortLine &line = m_keying.line();
+    const std::optional<LineWiring> keyingWiring = m_keying.call([&] {
+        return footswitch.isPortOpen() && PortChoices::sameDevice(device, line.device())
+                   ? std::optional(line.wiring())
+                   : std::nullopt;
+    });
+    if (keyingWiring) {
         m_shared = true;
-        m_keyingWiring = m_keyingLine.wiring();
+        m_keyingWiring = *keyingWiring;
         // The footswitch reports what its poll and the line's edges find; the wiring the
         // setup tries changes what that is, so each report is read again here.
-        connect(&m_footswitch, &Footswitch::pressedChanged, this, &SwitchProbe::readKeyingLine);
-        connect(&m_footswitch.pollTimer(), &QTimer::timeout, this, &SwitchProbe::readKeyingLine);
-        connect(&m_footswitch, &Footswitch::portOpenChanged, this, [this](bool open) {
+        connect(&footswitch, &Footswitch::pressedChanged, this, &SwitchProbe::readKeyingLine);
+        connect(&footswitch.pollTimer(), &QTimer::timeout, this, &SwitchProbe::readKeyingLine);
+        connect(&footswitch, &Footswitch::portOpenChanged, this, [this](bool open) {
             if (!open)
                 emit failed(tr("The footswitch's port closed."));
         });
-        if (!m_keyingLine.setWiring(wiring, error))
+        if (!m_keying.call([&] { return line.setWiring(wiring, error); }))
             return false;
         readKeyingLine();
         return true;
@@ -67,7 +78,8 @@ bool SwitchProbe::setWiring(const LineWiring &wiring, QString &error)
     // Said again even when unchanged: whoever set the wiring may have missed a report.
     m_reported = false;
     if (m_shared) {
-        if (!m_keyingLine.setWiring(wiring, error))
+        SerialPortLine &line = m_keying.line();
+        if (!m_keying.call([&] { return line.setWiring(wiring, error); }))
             return false;
         readKeyingLine();
         return true;
@@ -84,11 +96,16 @@ void SwitchProbe::stop(bool keepWiring)
 {
     if (m_shared) {
         m_shared = false;
-        disconnect(&m_footswitch, nullptr, this, nullptr);
-        disconnect(&m_footswitch.pollTimer(), nullptr, this, nullptr);
-        QString ignored;
-        if (!keepWiring && m_keyingLine.isOpen())
-            m_keyingLine.setWiring(m_keyingWiring, ignored);
+        disconnect(&m_keying.footswitch(), nullptr, this, nullptr);
+        disconnect(&m_keying.footswitch().pollTimer(), nullptr, this, nullptr);
+        if (!keepWiring) {
+            SerialPortLine &line = m_keying.line();
+            m_keying.call([&line, wiring = m_keyingWiring] {
+                QString ignored;
+                if (line.isOpen())
+                    line.setWiring(wiring, ignored);
+            });
+        }
     }
     closeOwnLine();
 }
@@ -101,16 +118,24 @@ bool SwitchProbe::isWatching() const
 ModemLines *SwitchProbe::lines()
 {
     if (m_shared)
-        return &m_keyingLine;
+        return m_keyingLines.get();
     return m_ownLine ? m_ownLine.get() : nullptr;
 }
 
 void SwitchProbe::readKeyingLine()
 {
-    bool pressed = false;
-    QString ignored;
-    if (m_shared && m_keyingLine.readPressed(pressed, ignored))
-        report(pressed);
+    if (!m_shared)
+        return;
+    SerialPortLine &line = m_keying.line();
+    const std::optional<bool> pressed = m_keying.call([&line]() -> std::optional<bool> {
+        bool pressed = false;
+        QString ignored;
+        if (line.isOpen() && line.readPressed(pressed, ignored))
+            return pressed;
+        return std::nullopt;
+    });
+    if (pressed)
+        report(*pressed);
 }
 
 void SwitchProbe::readOwnLine()

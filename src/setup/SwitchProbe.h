@@ -11,20 +11,19 @@
 
 #include <memory>
 
-class Footswitch;
+class KeyingThread;
 class ModemLines;
 class SerialPortLine;
 
 // The switch as the setup reads it: on the port the footswitch holds open, through the
-// footswitch and its line (whose keying the setup pauses); on any other port, through a line
-// of its own, opened for as long as the setup looks at it.
+// footswitch and its line on the keying thread (whose keying the setup pauses); on any other
+// port, through a line of its own, opened for as long as the setup looks at it.
 class SwitchProbe : public QObject
 {
     Q_OBJECT
 
 public:
-    // keyingLine: the line the footswitch keys through.
-    SwitchProbe(Footswitch &footswitch, SerialPortLine &keyingLine, QObject *parent = nullptr);
+    explicit SwitchProbe(KeyingThread &keying, QObject *parent = nullptr);
     ~SwitchProbe() override;
 
     // Reads device, port number number, with wiring from now on; false, with the port's own
@@ -55,8 +54,9 @@ private:
     void report(bool pressed);
     void closeOwnLine();
 
-    Footswitch &m_footswitch;
-    SerialPortLine &m_keyingLine;
+    KeyingThread &m_keying;
+    // The footswitch's own line, reached on its thread.
+    std::unique_ptr<ModemLines> m_keyingLines;
     std::unique_ptr<SerialPortLine> m_ownLine;
     QString m_ownDevice;
     QTimer m_poll;

@@ -15,8 +15,7 @@
 #include "core/Conversions.h"
 #include "core/Twips.h"
 #include "footswitch/Footswitch.h"
-#include "footswitch/PortNames.h"
-#include "footswitch/SerialPortLine.h"
+#include "footswitch/KeyingThread.h"
 #include "frmPTTTCPConnect.h"
 #include "guard/GuardClient.h"
 #include "help/Help.h"
@@ -53,16 +52,12 @@ static void initResources()
 frmGORVIK::frmGORVIK(QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::frmGORVIK>()),
       m_ownBoxes(std::make_unique<QtMessageBoxes>(this)), m_boxes(m_ownBoxes.get()),
-      m_keyer(std::make_unique<Keyer>())
+      m_keying(std::make_unique<KeyingThread>())
 {
     initResources();
     m_ui->setupUi(this);
     m_txtMacro = {m_ui->txtMacro_0, m_ui->txtMacro_1};
     m_optTRX = {m_ui->optTRX_0, m_ui->optTRX_1};
-    m_serial = std::make_unique<SerialPortLine>(
-        [this](qint16 port) { return PortNames::deviceFor(m_store, port); });
-    m_footswitch = std::make_unique<Footswitch>(*m_serial, *m_keyer);
-    m_footswitch->setPortDirectory(&m_systemPorts);
 
     // A fixed border with minimise and close but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -100,8 +95,10 @@ frmGORVIK::frmGORVIK(QWidget *parent)
     connect(m_ui->txtPort, &QLineEdit::textChanged, this, &frmGORVIK::txtPort_Change);
     // The command texts have no handler of their own: the keyer holds them as typed.
     for (QLineEdit *box : m_txtMacro) {
-        connect(box, &QLineEdit::textChanged, this,
-                [this] { m_keyer->setCommands(m_txtMacro[0]->text(), m_txtMacro[1]->text()); });
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            post([rx = m_txtMacro[0]->text(), tx = m_txtMacro[1]->text()](
+                     Keyer &keyer, Footswitch &) { keyer.setCommands(rx, tx); });
+        });
     }
     connectSubsystems();
 
@@ -123,14 +120,32 @@ frmGORVIK::~frmGORVIK()
 {
     // The setup reads through the footswitch, which keys through the keyer: in that order.
     delete m_setupDialog;
-    m_footswitch.reset();
-    m_serial.reset();
+    m_keying.reset();
+}
+
+Keyer &frmGORVIK::keyer()
+{
+    m_keying->call([] {});
+    return m_keying->keyer();
+}
+
+Footswitch &frmGORVIK::footswitch()
+{
+    m_keying->call([] {});
+    return m_keying->footswitch();
+}
+
+template <typename Work> void frmGORVIK::post(Work &&work)
+{
+    m_keying->post([keying = m_keying.get(), work = std::forward<Work>(work)] {
+        work(keying->keyer(), keying->footswitch());
+    });
 }
 
 void frmGORVIK::connectSubsystems()
 {
-    Keyer *keyer = m_keyer.get();
-    Footswitch *footswitch = m_footswitch.get();
+    Keyer *keyer = &m_keying->keyer();
+    Footswitch *footswitch = &m_keying->footswitch();
     connect(keyer, &Keyer::pttStateChanged, this, &frmGORVIK::showPtt);
     connect(keyer, &Keyer::linkChanged, this, &frmGORVIK::showLink);
     connect(keyer, &Keyer::connectedChanged, this, [this](bool connected) {
@@ -172,7 +187,7 @@ void frmGORVIK::connectSubsystems()
 
 void frmGORVIK::setGuard(GuardClient *guard, const QString &startError)
 {
-    m_keyer->setGuard(guard);
+    m_keying->setGuard(guard);
     if (!guard) {
         reportGuardMissing(tr("%1\n\nGorvik runs without it: should Gorvik itself end "
                               "abruptly while the rig is keyed, nothing will unkey the rig.")
@@ -202,7 +217,7 @@ void frmGORVIK::setMessageBoxes(MessageBoxes *boxes)
 void frmGORVIK::setPortDirectory(PortDirectory *ports)
 {
     m_ports = ports ? ports : &m_systemPorts;
-    m_footswitch->setPortDirectory(m_ports);
+    m_keying->setPortDirectory(ports);
 }
 
 void frmGORVIK::openSetup()
@@ -215,8 +230,7 @@ void frmGORVIK::openSetup()
         m_setupDialog->activateWindow();
         return;
     }
-    auto *dialog =
-        new SetupDialog(m_store, *m_footswitch, *m_serial, *m_ports, currentSnapshot(), this);
+    auto *dialog = new SetupDialog(m_store, *m_keying, *m_ports, currentSnapshot(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_setupDialog = dialog;
     connect(dialog, &QDialog::accepted, this, [this, dialog] { applySetup(dialog->snapshot()); });
@@ -234,7 +248,9 @@ void frmGORVIK::applySetup(const SettingsSnapshot &snapshot)
     m_ui->chkAUTOPTT->setChecked(snapshot.autoPttChecked);
     m_optTRX[snapshot.oleSelected ? 0 : 1]->setChecked(true);
     m_footswitchSettings = snapshot.footswitch;
-    m_footswitch->setSettings(m_footswitchSettings);
+    post([settings = m_footswitchSettings](Keyer &, Footswitch &footswitch) {
+        footswitch.setSettings(settings);
+    });
     refreshStatus();
 }
 
@@ -265,14 +281,18 @@ void frmGORVIK::Form_Load()
     const StoredSettings stored = readStoredSettings(m_store);
     m_comPortNum = stored.ComPortNum;
     m_ui->txtComPort->setText(stored.UnusableComPort.value_or(decimalText(qint64(m_comPortNum))));
-    m_footswitch->setPortText(m_ui->txtComPort->text());
-
-    m_keyer->setLink(stored.Link);
+    // The keying thread takes the stored values in order, before anything asks it to act.
+    post([text = m_ui->txtComPort->text(), link = stored.Link](Keyer &keyer,
+                                                               Footswitch &footswitch) {
+        footswitch.setPortText(text);
+        keyer.setLink(link);
+    });
     showLink(stored.Link);
 
     m_ui->txtPort->setText(trimSpaces(stored.TCPPort));
     m_ui->txtIP->setText(trimSpaces(stored.TCPHost));
-    m_keyer->setServer(trimSpaces(stored.TCPHost), trimSpaces(stored.TCPPort));
+    post([host = trimSpaces(stored.TCPHost), port = trimSpaces(stored.TCPPort)](
+             Keyer &keyer, Footswitch &) { keyer.setServer(host, port); });
 
     const bool autoOpen = stored.AutoOpen == 1;
     if (autoOpen)
@@ -280,17 +300,20 @@ void frmGORVIK::Form_Load()
 
     m_txtMacro[0]->setText(stored.MacroRx);
     m_txtMacro[1]->setText(stored.MacroTx);
-    m_keyer->setCommands(stored.MacroRx, stored.MacroTx);
     m_ui->chkAUTOPTT->setChecked(stored.AutoPtt);
-    m_keyer->setAutoPtt(stored.AutoPtt);
+    post([stored](Keyer &keyer, Footswitch &) {
+        keyer.setCommands(stored.MacroRx, stored.MacroTx);
+        keyer.setAutoPtt(stored.AutoPtt);
+    });
     m_ui->chkOnTop->setChecked(stored.StaysOnTop);
     placeWindow(stored.Top, stored.Left);
     m_footswitchSettings = stored.Footswitch;
-    m_footswitch->setSettings(m_footswitchSettings);
-
     // A missing service is no reason to refuse the start: the first PTT change on the
     // automation link tries again and reports what it finds then.
-    m_keyer->findAutomationService();
+    post([settings = m_footswitchSettings](Keyer &keyer, Footswitch &footswitch) {
+        footswitch.setSettings(settings);
+        keyer.findAutomationService();
+    });
 
     // Never a port the operator did not name: a stored text that is no port opens nothing,
     // and OPEN says why when pressed. Once the window is on the screen: a connect's waits
@@ -379,9 +402,12 @@ void frmGORVIK::Form_Unload()
         delete m_setupDialog;
     }
     // Never leave the transmitter keyed: unkey while the link is still up, within a
-    // second whatever the link does.
-    m_keyer->releaseAtExit();
-    m_footswitch->closeAtExit();
+    // second whatever the link does. The window waits for it: nothing after this may
+    // overtake it.
+    m_keying->call([keying = m_keying.get()] {
+        keying->keyer().releaseAtExit();
+        keying->footswitch().closeAtExit();
+    });
     if (m_connectDialog) {
         // The connect it asked about has ended with the footswitch: no answer is wanted.
         m_connectDialog->disconnect(this);
@@ -535,13 +561,15 @@ void frmGORVIK::askToRetryConnect(const QString &host, const QString &port)
     m_connectDialog = dialog;
     connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
         if (result != QDialog::Accepted) {
-            m_keyer->giveUpConnect();
+            post([](Keyer &keyer, Footswitch &) { keyer.giveUpConnect(); });
             return;
         }
         // The main window shows the corrected address, and the settings keep it.
         m_ui->txtIP->setText(dialog->host());
         m_ui->txtPort->setText(dialog->port());
-        m_keyer->retryConnect(dialog->host(), dialog->port());
+        post([host = dialog->host(), port = dialog->port()](Keyer &keyer, Footswitch &) {
+            keyer.retryConnect(host, port);
+        });
     });
     dialog->show();
 }
@@ -550,7 +578,8 @@ void frmGORVIK::offerPorts(const QString &text, const QStringList &ports)
 {
     if (m_unloaded)
         return;
-    m_footswitch->choosePort(m_boxes->choose(text, ports).value_or(-1));
+    const int chosen = m_boxes->choose(text, ports).value_or(-1);
+    post([chosen](Keyer &, Footswitch &footswitch) { footswitch.choosePort(chosen); });
 }
 
 void frmGORVIK::showFailure(const QString &text, bool concernsSetup)
@@ -589,19 +618,21 @@ void frmGORVIK::clearNotice(const QObject *from)
 
 void frmGORVIK::cmdPTT_Click()
 {
-    m_footswitch->pressPttButton();
+    post([](Keyer &, Footswitch &footswitch) { footswitch.pressPttButton(); });
 }
 
 void frmGORVIK::optTRX_Click(int index)
 {
     if (m_loading || LinkMode(index) == m_link)
         return;
-    m_keyer->changeLink(LinkMode(index));
+    post([link = LinkMode(index)](Keyer &keyer, Footswitch &) { keyer.changeLink(link); });
 }
 
 void frmGORVIK::chkAUTOPTT_Click()
 {
-    m_keyer->setAutoPtt(m_ui->chkAUTOPTT->isChecked());
+    post([checked = m_ui->chkAUTOPTT->isChecked()](Keyer &keyer, Footswitch &) {
+        keyer.setAutoPtt(checked);
+    });
     if (!m_loading)
         refreshStatus();
 }
@@ -623,7 +654,9 @@ void frmGORVIK::chkOnTop_Click()
 
 void frmGORVIK::chkOpen_Click()
 {
-    m_footswitch->setOpen(m_ui->chkOpen->isChecked());
+    post([open = m_ui->chkOpen->isChecked()](Keyer &, Footswitch &footswitch) {
+        footswitch.setOpen(open);
+    });
 }
 
 void frmGORVIK::txtComPort_Change()
@@ -632,15 +665,18 @@ void frmGORVIK::txtComPort_Change()
     const std::optional<qint16> number = roundToInt16(numberOfText(m_ui->txtComPort->text()));
     if (number)
         m_comPortNum = *number;
-    m_footswitch->setPortText(m_ui->txtComPort->text());
+    post([text = m_ui->txtComPort->text()](Keyer &, Footswitch &footswitch) {
+        footswitch.setPortText(text);
+    });
 }
 
 void frmGORVIK::txtIP_Change()
 {
-    m_keyer->setServer(trimSpaces(m_ui->txtIP->text()), trimSpaces(m_ui->txtPort->text()));
+    post([host = trimSpaces(m_ui->txtIP->text()), port = trimSpaces(m_ui->txtPort->text())](
+             Keyer &keyer, Footswitch &) { keyer.setServer(host, port); });
 }
 
 void frmGORVIK::txtPort_Change()
 {
-    m_keyer->setServer(trimSpaces(m_ui->txtIP->text()), trimSpaces(m_ui->txtPort->text()));
+    txtIP_Change();
 }

@@ -26,11 +26,11 @@ class AfterFirstShow;
 class Footswitch;
 class GuardClient;
 class Keyer;
+class KeyingThread;
 class MessageBoxes;
 class OptionGroup;
 class QLineEdit;
 class QRadioButton;
-class SerialPortLine;
 class frmPTTTCPConnect;
 
 namespace Ui {
@@ -67,8 +67,11 @@ public:
     // Two-element control arrays, indexed as on the form.
     const std::array<QLineEdit *, 2> &txtMacro() const { return m_txtMacro; }
     const std::array<QRadioButton *, 2> &optTRX() const { return m_optTRX; }
-    Keyer &keyer() { return *m_keyer; }
-    Footswitch &footswitch() { return *m_footswitch; }
+    // On the keying thread: reached through keying().post() and call().
+    KeyingThread &keying() { return *m_keying; }
+    // For tests: the keyer and the footswitch once what was handed to them has run.
+    Keyer &keyer();
+    Footswitch &footswitch();
     // How much the form grew for the desktop's font; 1 when it fits as drawn.
     double formScale() const { return m_formScale; }
     // The port number as the status line shows it at its next refresh.
@@ -109,6 +112,8 @@ private slots:
 
 private:
     void connectSubsystems();
+    // Hands work to the keyer and the footswitch, on their thread, after what went before.
+    template <typename Work> void post(Work &&work);
     void Form_Unload();
     void placeWindow(float topTwips, float leftTwips);
     // The first control in the tab order that can take the focus, as at a form's start,
@@ -151,9 +156,9 @@ private:
     std::unique_ptr<MessageBoxes> m_ownBoxes;
     MessageBoxes *m_boxes = nullptr;
     SystemPortDirectory m_systemPorts{m_store};
-    std::unique_ptr<Keyer> m_keyer;
-    std::unique_ptr<SerialPortLine> m_serial;
-    std::unique_ptr<Footswitch> m_footswitch;
+    // The keyer and the footswitch run there; the window posts to them and mirrors what
+    // they report.
+    std::unique_ptr<KeyingThread> m_keying;
     PortDirectory *m_ports = &m_systemPorts;
     QPointer<frmPTTTCPConnect> m_connectDialog;
     QPointer<SetupDialog> m_setupDialog;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "HalfOpenLink.h"
+#include "KeyingCalls.h"
 #include "KeyingStation.h"
 #include "PrivateBus.h"
 #include "ProgramProcess.h"
@@ -458,16 +459,16 @@ void tst_LinkFaults::stoppedReading()
     s->window->txtMacro()[1]->setText(QStringLiteral("TX;") + padding);
 
     QVERIFY(m_rigsim.freeze());
-    Keyer &keyer = s->window->keyer();
     // The switch's changes come faster than the poll would bring them.
     for (int change = 0; change < 2000 && s->boxes.notices.isEmpty(); ++change) {
-        keyer.setPtt(change % 2 != 0, Keyer::Source::Switch);
+        withKeyer(*s->window,
+                  [change](Keyer &keyer) { keyer.setPtt(change % 2 != 0, Keyer::Source::Switch); });
         QCoreApplication::processEvents();
     }
     toldOnce(*s, QStringLiteral("has stopped reading"));
     s->footswitch().release();
     (void)ticksPass(*s->window, 2);
-    keyer.setPtt(false, Keyer::Source::Switch);
+    withKeyer(*s->window, [](Keyer &keyer) { keyer.setPtt(false, Keyer::Source::Switch); });
 
     QVERIFY(m_rigsim.thaw());
     QTRY_COMPARE_WITH_TIMEOUT(shown(*s), Receiving, RecoverMs);

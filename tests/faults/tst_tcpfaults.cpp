@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "KeyingCalls.h"
 #include "LoopbackPeer.h"
 #include "ModalAnswerer.h"
 #include "ProcessMemory.h"
@@ -140,8 +141,9 @@ void tst_TcpFaults::serverResetsWhileKeyed()
     // The switch's commands sent before the reset has been noticed go nowhere, harmlessly;
     // once it has, they are refused.
     for (int i = 0; i < 100; ++i)
-        station.window->keyer().setPtt(true, Keyer::Source::Switch);
+        withKeyer(*station.window, [](Keyer &keyer) { keyer.setPtt(true, Keyer::Source::Switch); });
     QTRY_VERIFY(!station.window->keyer().isConnected());
+    station.settle();
     QCOMPARE(station.boxes.notices.size(), 1);
     QVERIFY2(station.boxes.notices.first().contains("may still be transmitting"),
              qPrintable(station.boxes.notices.first()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "KeyingCalls.h"
 #include "PrivateBus.h"
 #include "RecordingMessageBoxes.h"
 #include "RigsimProcess.h"
@@ -67,7 +68,21 @@ public:
     }
     bool keyed() { return window->keyer().isKeyed(); }
     bool overridden() { return window->footswitch().isOverridden(); }
-    QTimer &poll() { return window->footswitch().pollTimer(); }
+    // The poll's timer belongs to the keying thread: read, started and stopped there.
+    bool pollRuns()
+    {
+        return withFootswitch(
+            *window, [](Footswitch &footswitch) { return footswitch.pollTimer().isActive(); });
+    }
+    void runPoll(bool run)
+    {
+        withFootswitch(*window, [run](Footswitch &footswitch) {
+            if (run)
+                footswitch.pollTimer().start();
+            else
+                footswitch.pollTimer().stop();
+        });
+    }
 
     VirtualFootswitch footswitch;
 };
@@ -201,7 +216,7 @@ void tst_Footswitch::linesAreSetBeforeThePollReads()
     QVERIFY(s.footswitch.dtr());
     QVERIFY(!s.footswitch.rts());
     QCOMPARE(s.ui().lblConnect->text(), "OLE Link - PORT 3: OPEN");
-    QVERIFY(s.poll().isActive());
+    QVERIFY(s.pollRuns());
 
     // Released, with RTS low the resistor holds DSR low: no tick may key the rig.
     QVERIFY(ticksPass(*s.window, 3));
@@ -279,7 +294,7 @@ void tst_Footswitch::pressAndReleaseKeyAndUnkey()
     if (edgeWait) {
         // With the floor stopped only the edge can key the rig.
         QTRY_COMPARE(s.footswitch.edgeWaiters(), 1);
-        s.poll().stop();
+        s.runPoll(false);
     } else {
         // Refused: the tick reads the line, as it always did.
         const int reads = s.footswitch.dsrReads();
@@ -402,7 +417,7 @@ void tst_Footswitch::openErrors()
              qPrintable(s.boxes.criticals.first()));
     QVERIFY(!s.ui().chkOpen->isChecked());
     QVERIFY(!s.ui().chkAuto->isChecked());
-    QVERIFY(!s.poll().isActive());
+    QVERIFY(!s.pollRuns());
     QVERIFY(!s.portOpen());
     QVERIFY(s.footswitch.events().isEmpty());
 }
@@ -440,7 +455,7 @@ void tst_Footswitch::tcpModeWithNothingListening()
     QTRY_COMPARE(s.boxes.criticals,
                  QStringList({QStringLiteral("TCP ERROR - HOST = 127.0.0.1 PORT = %1").arg(port)}));
     QVERIFY(!s.ui().chkOpen->isChecked());
-    QVERIFY(!s.poll().isActive());
+    QVERIFY(!s.pollRuns());
     QVERIFY(s.footswitch.events().isEmpty());
 }
 
@@ -463,7 +478,7 @@ void tst_Footswitch::openClearedInTcpModeKeepsTheSocket()
     QVERIFY(!s.window->keyer().isConnected());
     QCOMPARE(s.window->keyer().tcpLink().socket().state(), QAbstractSocket::ConnectedState);
     QVERIFY(!s.portOpen());
-    QVERIFY(!s.poll().isActive());
+    QVERIFY(!s.pollRuns());
     QCOMPARE(s.ui().lblConnect->text(), "TCP Disconnected - PORT3: CLOSED");
     // A box would open once the step that raised it is done.
     QCoreApplication::processEvents();
@@ -475,7 +490,7 @@ void tst_Footswitch::autoOpensAtStartAndClosesAtExit()
     Station s("AUTO=1\n");
     QVERIFY(s.ui().chkOpen->isChecked());
     QVERIFY(s.portOpen());
-    QVERIFY(s.poll().isActive());
+    QVERIFY(s.pollRuns());
     QVERIFY(s.boxes.criticals.isEmpty());
     // The open port disables the head of the tab order and the boxes after it: the first
     // control that can still take the focus has it.
@@ -530,7 +545,7 @@ void tst_Footswitch::hangUpClosesThePortAndUnkeys()
                                     "is off. Press OPEN when it is back.")
                          .arg(s.footswitch.devicePath())}));
     QVERIFY(!s.ui().chkOpen->isChecked());
-    QVERIFY(!s.poll().isActive());
+    QVERIFY(!s.pollRuns());
     QVERIFY(s.ui().chkAuto->isChecked());
     QCOMPARE(fillOf(s.ui().shaPTT), QGuiApplication::palette().color(QPalette::Button));
     QCOMPARE(s.footswitch.edgeWaiters(), 0);
@@ -578,6 +593,7 @@ void tst_Footswitch::openToggledManyTimesLeavesNoThread()
     // One round first: Qt starts helper threads of its own on first use.
     s.ui().chkOpen->click();
     s.ui().chkOpen->click();
+    s.settle();
     const int threads = threadCount();
 
     for (int round = 0; round < 100; ++round) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "KeyingCalls.h"
 #include "PrivateBus.h"
 #include "RecordingMessageBoxes.h"
 #include "RigsimProcess.h"
@@ -58,7 +59,21 @@ public:
     }
     bool keyed() { return window->keyer().isKeyed(); }
     bool overridden() { return window->footswitch().isOverridden(); }
-    QTimer &poll() { return window->footswitch().pollTimer(); }
+    // The poll's timer belongs to the keying thread: read, started and stopped there.
+    bool pollRuns()
+    {
+        return withFootswitch(
+            *window, [](Footswitch &footswitch) { return footswitch.pollTimer().isActive(); });
+    }
+    void runPoll(bool run)
+    {
+        withFootswitch(*window, [run](Footswitch &footswitch) {
+            if (run)
+                footswitch.pollTimer().start();
+            else
+                footswitch.pollTimer().stop();
+        });
+    }
 
     VirtualFootswitch footswitch;
 };
@@ -168,9 +183,9 @@ void tst_FootswitchWiring::anyWiringKeysAndUnkeys()
                 // when it falls only; its rise is the tick's to find.
                 const bool falls = pressed == activeLow;
                 if (input != Input::Ri || falls)
-                    s.poll().stop();
+                    s.runPoll(false);
                 else
-                    s.poll().start();
+                    s.runPoll(true);
             }
             s.footswitch.setPressed(pressed);
             QTRY_COMPARE(s.keyed(), pressed);
@@ -222,7 +237,7 @@ void tst_FootswitchWiring::unknownValueOpensNothing()
     QTRY_COMPARE(s.boxes.criticals,
                  QStringList({message + QStringLiteral("\nNothing was opened.")}));
     QVERIFY(!s.ui().chkOpen->isChecked());
-    QVERIFY(!s.poll().isActive());
+    QVERIFY(!s.pollRuns());
     QVERIFY(!s.portOpen());
     QVERIFY(!s.window->keyer().isConnected());
     // The switch saw no open, and the server no connection: only the load's lookup of the

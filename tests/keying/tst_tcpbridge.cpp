@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "KeyingCalls.h"
 #include "WindowStation.h"
 #include "keying/Keyer.h"
 #include "ui_frmGORVIK.h"
@@ -84,9 +85,8 @@ void tst_TcpBridge::commandsReachTheSerialLineByteForByte()
     {
         WindowStation station(
             QStringLiteral("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=%1\n").arg(port).toUtf8());
-        Keyer &keyer = station.window->keyer();
-        QSignalSpy opened(&keyer, &Keyer::linkOpened);
-        keyer.openLink();
+        ArrivedSignals opened(&station.window->keyer(), &Keyer::linkOpened);
+        withKeyer(*station.window, [](Keyer &keyer) { keyer.openLink(); });
         QTRY_COMPARE(opened.size(), 1);
         QVERIFY2(opened.at(0).at(0).toBool(), qPrintable(opened.at(0).at(1).toString()));
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "FormFont.h"
+#include "KeyingCalls.h"
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
 #include "WindowStation.h"
@@ -135,10 +136,10 @@ struct Report
 };
 
 // Starts the connect that OPEN starts and waits for its report, dialogs and all.
-Report openLink(Keyer &keyer)
+Report openLink(frmGORVIK &window)
 {
-    QSignalSpy opened(&keyer, &Keyer::linkOpened);
-    keyer.openLink();
+    ArrivedSignals opened(&window.keyer(), &Keyer::linkOpened);
+    withKeyer(window, [](Keyer &keyer) { keyer.openLink(); });
     Report report;
     if (!QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000))
         return report;
@@ -164,7 +165,7 @@ public:
     Report connect()
     {
         answers.clock.restart();
-        return openLink(keyer());
+        return openLink(*window);
     }
 
     DialogAnswers answers{window->pointer()};
@@ -234,7 +235,7 @@ void tst_TcpConnect::serverAcceptsAtOnce()
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
-    QSignalSpy waiting(&f.keyer(), &Keyer::connectWaiting);
+    ArrivedSignals waiting(&f.keyer(), &Keyer::connectWaiting);
     QElapsedTimer clock;
     clock.start();
     const Report report = f.connect();
@@ -413,7 +414,7 @@ void tst_TcpConnect::openRefusedWhileConnecting()
     const quint16 port = closedPort();
     Fixture f(QStringLiteral("127.0.0.1"), QString::number(port));
     f.ui().chkAuto->setChecked(true);
-    QSignalSpy opened(&f.keyer(), &Keyer::linkOpened);
+    ArrivedSignals opened(&f.keyer(), &Keyer::linkOpened);
     f.answers.add(clickCancel);
 
     f.ui().chkOpen->click();
@@ -439,7 +440,7 @@ void tst_TcpConnect::pttButtonFromTheConnectReport()
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     Fixture f(QStringLiteral("127.0.0.1"), QString::number(server.serverPort()));
-    QSignalSpy opened(&f.keyer(), &Keyer::linkOpened);
+    ArrivedSignals opened(&f.keyer(), &Keyer::linkOpened);
     bool clicked = false;
     bool openedAtClick = true;
     QObject context;
@@ -451,7 +452,7 @@ void tst_TcpConnect::pttButtonFromTheConnectReport()
         f.ui().cmdPTT->click();
     });
 
-    f.keyer().openLink();
+    withKeyer(*f.window, [](Keyer &keyer) { keyer.openLink(); });
     QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
     QVERIFY(clicked);
     QVERIFY(!openedAtClick);
@@ -476,7 +477,7 @@ void tst_TcpConnect::serverCloses()
     // Said once in the notice, no box; a change asked meanwhile is refused, not dropped.
     QCOMPARE(f.boxes.notices.size(), 1);
     QVERIFY2(f.boxes.notice.contains("was lost"), qPrintable(f.boxes.notice));
-    f.keyer().setPtt(true);
+    withKeyer(*f.window, [](Keyer &keyer) { keyer.setPtt(true); });
     QTRY_COMPARE(f.boxes.criticals.size(), 1);
     QVERIFY(!f.keyer().isKeyed());
     QCOMPARE(f.keyer().tcpLink().socket().bytesToWrite(), 0);
@@ -555,7 +556,7 @@ void tst_TcpConnect::handWrittenCommandTextsGoOutWhole()
     WindowStation station(QByteArray("LINK=1\nTCPIP=127.0.0.1\nTCPPORT=") +
                           QByteArray::number(server.serverPort()) +
                           "\nMACROTX=TX1;\nMACRORX=  RX;FA00014200000; \n");
-    const Report report = openLink(station.window->keyer());
+    const Report report = openLink(*station.window);
     QVERIFY2(report.connected, qPrintable(report.error));
     QTRY_VERIFY(server.hasPendingConnections());
     QTcpSocket *peer = server.nextPendingConnection();
@@ -610,7 +611,7 @@ void tst_TcpConnect::autoConnectsOnceTheWindowIsShown()
         const QWindow *native = s.window->windowHandle();
         exposedAtOpen = s.window->isVisible() && native && native->isExposed();
     });
-    QSignalSpy linkOpened(&s.window->keyer(), &Keyer::linkOpened);
+    ArrivedSignals linkOpened(&s.window->keyer(), &Keyer::linkOpened);
 
     s.window->Form_Load();
     // The load opens nothing: the connect waits for the window.

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "WindowStation.h"
+#include "KeyingCalls.h"
+
+#include "footswitch/KeyingThread.h"
 
 #include "core/SettingsStore.h"
 #include "core/StoredSettings.h"
@@ -56,17 +59,21 @@ QString WindowStation::stored(const QString &key) const
 
 bool ticksPass(frmGORVIK &window, int count)
 {
-    QTimer &poll = window.footswitch().pollTimer();
-    if (!poll.isActive())
+    QTimer &poll = window.keying().footswitch().pollTimer();
+    if (!withFootswitch(window,
+                        [](Footswitch &footswitch) { return footswitch.pollTimer().isActive(); }))
         return false;
-    QSignalSpy ticks(&poll, &QTimer::timeout);
-    return QTest::qWaitFor([&] { return ticks.size() >= count; }, 10000);
+    // Counted here as they arrive: the timer ticks on the keying thread.
+    int ticks = 0;
+    QObject counter;
+    QObject::connect(&poll, &QTimer::timeout, &counter, [&ticks] { ++ticks; });
+    return QTest::qWaitFor([&] { return ticks >= count; }, 10000);
 }
 
 bool openTcpLink(frmGORVIK &window, QString *error)
 {
-    QSignalSpy opened(&window.keyer(), &Keyer::linkOpened);
-    window.keyer().openLink();
+    ArrivedSignals opened(&window.keying().keyer(), &Keyer::linkOpened);
+    withKeyer(window, [](Keyer &keyer) { keyer.openLink(); });
     if (!QTest::qWaitFor([&] { return !opened.isEmpty(); }, 60000))
         return false;
     if (error)
@@ -82,4 +89,16 @@ void cancelDialogs(QObject *owner)
             dialog->form().cmdCancel->click();
     });
     timer->start(20);
+}
+
+Ui::frmGORVIK &WindowStation::ui() const
+{
+    settle();
+    return window->form();
+}
+
+void WindowStation::settle() const
+{
+    window->keying().call([] {});
+    QCoreApplication::processEvents();
 }

@@ -31,7 +31,10 @@ public:
     // The load sequence, then the window shown as at a start.
     void load();
 
-    Ui::frmGORVIK &ui() const { return window->form(); }
+    // The controls, once what the window handed the keying thread has run and what that
+    // reported is shown: a test reads them as the operator would see them next.
+    Ui::frmGORVIK &ui() const;
+    void settle() const;
 
     // A stored value as a fresh start reads it, from a copy in a folder of its own.
     QString stored(const QString &key) const;

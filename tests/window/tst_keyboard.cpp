@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "KeyingCalls.h"
 #include "PrivateBus.h"
 #include "RigsimProcess.h"
 #include "WindowStation.h"
@@ -174,7 +175,7 @@ void tst_Keyboard::refusedLinkKeepsTheFocusOnTheSelection()
     QVERIFY(m_rigsim.start());
     Fixture f(QByteArray("LINK=0\n"));
     QVERIFY(activate(f));
-    f.window->keyer().setPtt(true);
+    withKeyer(*f.window, [](Keyer &keyer) { keyer.setPtt(true); });
     QTRY_VERIFY(f.window->keyer().isKeyed());
     m_rigsim.stop();
     QVERIFY(m_rigsim.start({QStringLiteral("--fail")}));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 #include "FormFont.h"
+#include "KeyingCalls.h"
 #include "PrivateBus.h"
 #include "RecordingMessageBoxes.h"
 #include "RigsimProcess.h"
@@ -515,7 +516,7 @@ void tst_MainWindow::linkErrorIsShownAndStateKept()
     // On a TCP link without a connection nothing can be keyed: a failure, never a success.
     // Back on the automation link, its receive is refused in turn.
     f.ui().optTRX_1->click();
-    f.window->keyer().setPtt(true);
+    withKeyer(*f.window, [](Keyer &keyer) { keyer.setPtt(true); });
     QTRY_COMPARE(f.boxes.criticals.size(), 2);
     QVERIFY2(f.boxes.criticals.last().contains("is not connected"),
              qPrintable(f.boxes.criticals.last()));
@@ -530,7 +531,7 @@ void tst_MainWindow::linkErrorIsShownAndStateKept()
     // released, and the indicator says that receive has not reached the rig.
     m_rigsim.stop();
     QVERIFY(m_rigsim.start());
-    f.window->keyer().setPtt(true);
+    withKeyer(*f.window, [](Keyer &keyer) { keyer.setPtt(true); });
     QTRY_VERIFY(f.window->keyer().isKeyed());
     m_rigsim.stop();
     QVERIFY(m_rigsim.start({QStringLiteral("--fail")}));
