@@ -36,7 +36,15 @@ TcpLink::TcpLink(QObject *parent) : QObject(parent)
             qWarning("Gorvik: %s", qUtf8Printable(error));
         setConnected(true);
     });
+    // A reset or a close may come before the next look at the acknowledgements: look
+    // while the socket is still there, since the kernel keeps its count after a reset.
+    connect(&m_socket, &QAbstractSocket::errorOccurred, this, [this] {
+        if (m_unacknowledged && allAcknowledged())
+            stopWatching();
+    });
     connect(&m_socket, &QTcpSocket::disconnected, this, [this] {
+        if (m_unacknowledged && allAcknowledged())
+            stopWatching();
         emit closing();
         if (!m_connected)
             return;
@@ -105,12 +113,17 @@ void TcpLink::watchAcknowledgement()
     m_acknowledgementCheck.start(FirstAcknowledgementCheck);
 }
 
-void TcpLink::checkAcknowledgement()
+bool TcpLink::allAcknowledged()
 {
     // Unsent or sent but not yet acknowledged, in the kernel's count.
     int queued = 0;
-    if (m_socket.bytesToWrite() == 0 &&
-        ::ioctl(int(m_socket.socketDescriptor()), SIOCOUTQ, &queued) == 0 && queued == 0) {
+    return m_socket.bytesToWrite() == 0 && m_socket.socketDescriptor() != -1 &&
+           ::ioctl(int(m_socket.socketDescriptor()), SIOCOUTQ, &queued) == 0 && queued == 0;
+}
+
+void TcpLink::checkAcknowledgement()
+{
+    if (allAcknowledged()) {
         m_unacknowledged = false;
         return;
     }

@@ -50,6 +50,7 @@ signals:
 
 private:
     void setConnected(bool connected);
+    bool allAcknowledged();
     void checkAcknowledgement();
     void stopWatching();
 

@@ -151,13 +151,15 @@ void tst_TcpFaults::serverResetsWhileKeyed()
     // The program still counts the rig as keyed: nothing told it otherwise.
     QVERIFY(station.window->keyer().isKeyed());
 
-    // This server resets every connection after its first bytes: a reset that overtakes the
-    // acknowledgement leaves the receive unconfirmed, so it is sent again on the next one.
-    QTRY_VERIFY_WITH_TIMEOUT(peer.received().startsWith("TX;RX;"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!station.window->keyer().isKeyed(), 30000);
+    // This server resets every connection after its first bytes, mostly before its
+    // acknowledgement is in: the receive counts as unconfirmed and goes again on the next
+    // connection, while the indicator says that it may not have arrived. Receive is all the
+    // rig hears after the transmit, and the indicator never says transmit again.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        peer.received().startsWith("TX;RX;") && peer.connectionsAccepted() >= 3, 10000);
     const QByteArray afterTransmit = peer.received().mid(3);
     QCOMPARE(afterTransmit, QByteArray("RX;").repeated(afterTransmit.size() / 3));
-    QVERIFY(peer.connectionsAccepted() >= 2);
+    QVERIFY(station.window->keyer().pttState() != PttState::Transmit);
     QVERIFY(station.boxes.criticals.isEmpty());
 }
 
