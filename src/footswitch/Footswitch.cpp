@@ -45,7 +45,7 @@ QString Footswitch::heldPedal() const
 
 int Footswitch::heldPedalKey() const
 {
-    return heldPedal().isEmpty() ? 0 : m_settings.inputKey;
+    return heldPedal().isEmpty() ? 0 : m_pedalKey;
 }
 
 void Footswitch::setSettings(const FootswitchSettingTexts &texts)
@@ -151,6 +151,7 @@ void Footswitch::openPedal()
         return;
     }
     m_pedalName = m_pedal->deviceName();
+    m_pedalKey = m_settings.inputKey;
     becomeOpen();
 }
 

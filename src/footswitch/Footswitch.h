@@ -125,8 +125,9 @@ private:
     InputDeviceLine *m_pedal;
     // The one of the two that the last OPEN chose.
     SwitchLine *m_line;
-    // What the open pedal calls itself, for the message once it is gone.
+    // What the open pedal calls itself, for the message once it is gone, and its key.
     QString m_pedalName;
+    int m_pedalKey = 0;
     Keyer &m_keyer;
     PortDirectory *m_ports = nullptr;
     Phase m_phase = Phase::Closed;
