@@ -881,14 +881,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Das Pedal %1, Taste %2, wird über den geöffneten Fußschalter gelesen: Solange die Einrichtung offen ist, wird nichts getastet. Lösen Sie OPEN, um ein anderes Pedal oder eine andere Taste zu wählen.</translation>
     </message>
     <message>
-        <source>Press your pedal now: the first key pressed on the %1 input devices Gorvik can read is taken. None is taken from other programs; nothing is keyed.</source>
-        <translation>Drücken Sie jetzt Ihr Pedal: Die erste Taste, die auf einem der %1 Eingabegeräte gedrückt wird, die Gorvik lesen kann, wird übernommen. Keines wird anderen Programmen weggenommen; nichts wird getastet.</translation>
-    </message>
-    <message>
-        <source>Press your pedal now: the first key pressed on the %1 input devices Gorvik can read is taken. None is taken from other programs; nothing is keyed. Set now: %2, key %3.</source>
-        <translation>Drücken Sie jetzt Ihr Pedal: Die erste Taste, die auf einem der %1 Eingabegeräte gedrückt wird, die Gorvik lesen kann, wird übernommen. Keines wird anderen Programmen weggenommen; nichts wird getastet. Jetzt eingestellt: %2, Taste %3.</translation>
-    </message>
-    <message>
         <source>Pedal: %1 (%2), key %3. The light follows it; nothing is keyed. Choose &quot;Pedal&quot; again to take another key.</source>
         <translation>Pedal: %1 (%2), Taste %3. Die Anzeige folgt ihr; nichts wird getastet. Wählen Sie erneut „Pedal“, um eine andere Taste zu übernehmen.</translation>
     </message>
@@ -899,6 +891,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Press your pedal first: Gorvik takes the device and the key that moved.</source>
         <translation>Drücken Sie zuerst Ihr Pedal: Gorvik übernimmt das Gerät und die Taste, die sich bewegt haben.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1.</source>
+        <translation>Drücken Sie jetzt Ihr Pedal: Die erste Taste, die auf einem Eingabegerät gedrückt wird, das Gorvik lesen kann, wird übernommen. Keines wird anderen Programmen weggenommen; nichts wird getastet. Beobachtete Eingabegeräte: %1.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1. Set now: %2, key %3.</source>
+        <translation>Drücken Sie jetzt Ihr Pedal: Die erste Taste, die auf einem Eingabegerät gedrückt wird, das Gorvik lesen kann, wird übernommen. Keines wird anderen Programmen weggenommen; nichts wird getastet. Beobachtete Eingabegeräte: %1. Jetzt eingestellt: %2, Taste %3.</translation>
     </message>
 </context>
 <context>

@@ -881,14 +881,6 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <translation>Leyendo el pedal %1, tecla %2, a través del pedal abierto: no se transmite nada mientras la configuración esté abierta. Desactive OPEN para tomar otro pedal u otra tecla.</translation>
     </message>
     <message>
-        <source>Press your pedal now: the first key pressed on the %1 input devices Gorvik can read is taken. None is taken from other programs; nothing is keyed.</source>
-        <translation>Pulse ahora su pedal: se toma la primera tecla pulsada en cualquiera de los %1 dispositivos de entrada que Gorvik puede leer. A ningún otro programa se le quita ninguno; no se transmite nada.</translation>
-    </message>
-    <message>
-        <source>Press your pedal now: the first key pressed on the %1 input devices Gorvik can read is taken. None is taken from other programs; nothing is keyed. Set now: %2, key %3.</source>
-        <translation>Pulse ahora su pedal: se toma la primera tecla pulsada en cualquiera de los %1 dispositivos de entrada que Gorvik puede leer. A ningún otro programa se le quita ninguno; no se transmite nada. Ajuste actual: %2, tecla %3.</translation>
-    </message>
-    <message>
         <source>Pedal: %1 (%2), key %3. The light follows it; nothing is keyed. Choose &quot;Pedal&quot; again to take another key.</source>
         <translation>Pedal: %1 (%2), tecla %3. La luz la sigue; no se transmite nada. Elija «Pedal USB» de nuevo para tomar otra tecla.</translation>
     </message>
@@ -899,6 +891,14 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Press your pedal first: Gorvik takes the device and the key that moved.</source>
         <translation>Pulse primero su pedal: Gorvik toma el dispositivo y la tecla que se movieron.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1.</source>
+        <translation>Pulse ahora su pedal: se toma la primera tecla pulsada en cualquier dispositivo de entrada que Gorvik pueda leer. A ningún otro programa se le quita ninguno; no se transmite nada. Dispositivos de entrada vigilados: %1.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1. Set now: %2, key %3.</source>
+        <translation>Pulse ahora su pedal: se toma la primera tecla pulsada en cualquier dispositivo de entrada que Gorvik pueda leer. A ningún otro programa se le quita ninguno; no se transmite nada. Dispositivos de entrada vigilados: %1. Ajuste actual: %2, tecla %3.</translation>
     </message>
 </context>
 <context>

@@ -881,14 +881,6 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Lecture de la pédale %1, touche %2, par la pédale ouverte&#xa0;: rien n&apos;est émis tant que la configuration est ouverte. Désactivez OPEN pour prendre une autre pédale ou une autre touche.</translation>
     </message>
     <message>
-        <source>Press your pedal now: the first key pressed on the %1 input devices Gorvik can read is taken. None is taken from other programs; nothing is keyed.</source>
-        <translation>Appuyez maintenant sur votre pédale&#xa0;: la première touche enfoncée sur l&apos;un des %1 périphériques d&apos;entrée que Gorvik peut lire est retenue. Aucun n&apos;est retiré aux autres programmes&#xa0;; rien n&apos;est émis.</translation>
-    </message>
-    <message>
-        <source>Press your pedal now: the first key pressed on the %1 input devices Gorvik can read is taken. None is taken from other programs; nothing is keyed. Set now: %2, key %3.</source>
-        <translation>Appuyez maintenant sur votre pédale&#xa0;: la première touche enfoncée sur l&apos;un des %1 périphériques d&apos;entrée que Gorvik peut lire est retenue. Aucun n&apos;est retiré aux autres programmes&#xa0;; rien n&apos;est émis. Réglage actuel&#xa0;: %2, touche %3.</translation>
-    </message>
-    <message>
         <source>Pedal: %1 (%2), key %3. The light follows it; nothing is keyed. Choose &quot;Pedal&quot; again to take another key.</source>
         <translation>Pédale&#xa0;: %1 (%2), touche %3. Le voyant la suit&#xa0;; rien n&apos;est émis. Choisissez à nouveau «&#xa0;Pédale USB&#xa0;» pour prendre une autre touche.</translation>
     </message>
@@ -899,6 +891,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Press your pedal first: Gorvik takes the device and the key that moved.</source>
         <translation>Appuyez d&apos;abord sur votre pédale&#xa0;: Gorvik retient le périphérique et la touche qui ont bougé.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1.</source>
+        <translation>Appuyez maintenant sur votre pédale&#xa0;: la première touche enfoncée sur un périphérique d&apos;entrée que Gorvik peut lire est retenue. Aucun n&apos;est retiré aux autres programmes&#xa0;; rien n&apos;est émis. Périphériques d&apos;entrée surveillés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1. Set now: %2, key %3.</source>
+        <translation>Appuyez maintenant sur votre pédale&#xa0;: la première touche enfoncée sur un périphérique d&apos;entrée que Gorvik peut lire est retenue. Aucun n&apos;est retiré aux autres programmes&#xa0;; rien n&apos;est émis. Périphériques d&apos;entrée surveillés&#xa0;: %1. Réglage actuel&#xa0;: %2, touche %3.</translation>
     </message>
 </context>
 <context>

@@ -881,14 +881,6 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
         <translation>Lettura del pedale %1, tasto %2, tramite il pedale aperto: nulla viene trasmesso finché la configurazione è aperta. Disattivare OPEN per scegliere un altro pedale o un altro tasto.</translation>
     </message>
     <message>
-        <source>Press your pedal now: the first key pressed on the %1 input devices Gorvik can read is taken. None is taken from other programs; nothing is keyed.</source>
-        <translation>Premere ora il pedale: viene preso il primo tasto premuto su uno dei %1 dispositivi di input che Gorvik può leggere. Nessuno viene tolto ad altri programmi; nulla viene trasmesso.</translation>
-    </message>
-    <message>
-        <source>Press your pedal now: the first key pressed on the %1 input devices Gorvik can read is taken. None is taken from other programs; nothing is keyed. Set now: %2, key %3.</source>
-        <translation>Premere ora il pedale: viene preso il primo tasto premuto su uno dei %1 dispositivi di input che Gorvik può leggere. Nessuno viene tolto ad altri programmi; nulla viene trasmesso. Impostazione attuale: %2, tasto %3.</translation>
-    </message>
-    <message>
         <source>Pedal: %1 (%2), key %3. The light follows it; nothing is keyed. Choose &quot;Pedal&quot; again to take another key.</source>
         <translation>Pedale: %1 (%2), tasto %3. La spia lo segue; nulla viene trasmesso. Scegliere di nuovo «Pedale USB» per prendere un altro tasto.</translation>
     </message>
@@ -899,6 +891,14 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>Press your pedal first: Gorvik takes the device and the key that moved.</source>
         <translation>Premere prima il pedale: Gorvik prende il dispositivo e il tasto che si sono mossi.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1.</source>
+        <translation>Premere ora il pedale: viene preso il primo tasto premuto su un qualsiasi dispositivo di input che Gorvik può leggere. Nessuno viene tolto ad altri programmi; nulla viene trasmesso. Dispositivi di input osservati: %1.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1. Set now: %2, key %3.</source>
+        <translation>Premere ora il pedale: viene preso il primo tasto premuto su un qualsiasi dispositivo di input che Gorvik può leggere. Nessuno viene tolto ad altri programmi; nulla viene trasmesso. Dispositivi di input osservati: %1. Impostazione attuale: %2, tasto %3.</translation>
     </message>
 </context>
 <context>

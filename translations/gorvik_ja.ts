@@ -888,14 +888,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>開いているフットスイッチを通してペダル %1 のキー %2 を読み取っています: 設定が開いている間は何も送信されません。別のペダルやキーにするには OPEN を解除してください。</translation>
     </message>
     <message>
-        <source>Press your pedal now: the first key pressed on the %1 input devices Gorvik can read is taken. None is taken from other programs; nothing is keyed.</source>
-        <translation>今ペダルを押してください: Gorvik が読み取れる %1 個の入力デバイスで最初に押されたキーを使います。他のプログラムから奪うことはなく、何も送信されません。</translation>
-    </message>
-    <message>
-        <source>Press your pedal now: the first key pressed on the %1 input devices Gorvik can read is taken. None is taken from other programs; nothing is keyed. Set now: %2, key %3.</source>
-        <translation>今ペダルを押してください: Gorvik が読み取れる %1 個の入力デバイスで最初に押されたキーを使います。他のプログラムから奪うことはなく、何も送信されません。現在の設定: %2、キー %3。</translation>
-    </message>
-    <message>
         <source>Pedal: %1 (%2), key %3. The light follows it; nothing is keyed. Choose &quot;Pedal&quot; again to take another key.</source>
         <translation>ペダル: %1 (%2)、キー %3。ランプがこれに従います。何も送信されません。別のキーにするにはもう一度「ペダル」を選んでください。</translation>
     </message>
@@ -906,6 +898,14 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Press your pedal first: Gorvik takes the device and the key that moved.</source>
         <translation>先にペダルを押してください: Gorvik は動いたデバイスとキーを使います。</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1.</source>
+        <translation>今ペダルを押してください: Gorvik が読み取れる入力デバイスで最初に押されたキーを使います。他のプログラムから奪うことはなく、何も送信されません。監視中の入力デバイス: %1。</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1. Set now: %2, key %3.</source>
+        <translation>今ペダルを押してください: Gorvik が読み取れる入力デバイスで最初に押されたキーを使います。他のプログラムから奪うことはなく、何も送信されません。監視中の入力デバイス: %1。現在の設定: %2、キー %3。</translation>
     </message>
 </context>
 <context>

@@ -55,9 +55,9 @@ public:
     bool isKeyingPaused() const { return m_keyingPaused; }
 
 public slots:
-    // The wiring, the pedal and the time-out as stored; OPEN checks them and refuses to open on a
-    // value it does not know. While open, a time-out it knows counts from now on; the open
-    // port's wiring is its line's to change.
+    // The wiring, the pedal and the time-out as stored; OPEN checks them and refuses to open
+    // on a value it does not know. While open, a time-out it knows counts from now on; the
+    // open port's wiring is its line's to change, and a pedal set counts from the next OPEN.
     void setSettings(const FootswitchSettingTexts &texts);
     // The port number as typed; OPEN reads it.
     void setPortText(const QString &text);

@@ -201,12 +201,13 @@ void SetupDialog::watchPedal()
     }
     m_ui->portStatus->setText(
         m_pedalDevice.isEmpty() || m_pedalKey == 0
-            ? tr("Press your pedal now: the first key pressed on the %1 input devices Gorvik "
-                 "can read is taken. None is taken from other programs; nothing is keyed.")
+            ? tr("Press your pedal now: the first key pressed on any input device Gorvik can "
+                 "read is taken. None is taken from other programs; nothing is keyed. Input "
+                 "devices watched: %1.")
                   .arg(watched)
-            : tr("Press your pedal now: the first key pressed on the %1 input devices Gorvik "
-                 "can read is taken. None is taken from other programs; nothing is keyed. Set "
-                 "now: %2, key %3.")
+            : tr("Press your pedal now: the first key pressed on any input device Gorvik can "
+                 "read is taken. None is taken from other programs; nothing is keyed. Input "
+                 "devices watched: %1. Set now: %2, key %3.")
                   .arg(QString::number(watched), m_pedalDevice, InputKeys::nameOf(m_pedalKey)));
 }
 

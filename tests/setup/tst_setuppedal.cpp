@@ -170,7 +170,9 @@ void tst_SetupPedal::pressYourPedalNow()
     s.choosePedal(true);
     QCOMPARE(s.light(), QStringLiteral("Press your pedal now"));
     QVERIFY2(s.status().startsWith(QStringLiteral("Press your pedal now: the first key pressed on "
-                                                  "the 2 input devices")),
+                                                  "any input device Gorvik can read is taken.")),
+             qPrintable(s.status()));
+    QVERIFY2(s.status().endsWith(QStringLiteral("Input devices watched: 2.")),
              qPrintable(s.status()));
     QVERIFY(!s.setup().inputLine->isEnabled());
     QVERIFY(!s.setup().detectBox->isEnabled());
