@@ -28,7 +28,8 @@ bool SwitchProbe::watch(qint16 number, const QString &device, const LineWiring &
     stop();
     m_wiring = wiring;
     m_reported = false;
-    if (m_footswitch.isPortOpen() && PortChoices::sameDevice(device, m_keyingLine.device())) {
+    // The serial line itself: OPEN may hold a pedal instead.
+    if (m_keyingLine.isOpen() && PortChoices::sameDevice(device, m_keyingLine.device())) {
         m_shared = true;
         m_keyingWiring = m_keyingLine.wiring();
         // The footswitch reports what its poll and the line's edges find; the wiring the

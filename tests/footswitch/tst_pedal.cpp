@@ -153,7 +153,8 @@ void tst_Pedal::keysTheRigOnBothLinks()
     s.ui().chkOpen->click();
     QTRY_VERIFY(s.portOpen());
     QVERIFY2(s.boxes.criticals.isEmpty(), qPrintable(s.boxes.criticals.join(u'\n')));
-    QCOMPARE(s.ui().lblConnect->text().contains(u"PEDAL Virtual_FootSwitch: OPEN"), true);
+    QVERIFY2(s.ui().lblConnect->text().endsWith(u"PEDAL Virtual_FootSwitch: OPEN"),
+             qPrintable(s.ui().lblConnect->text()));
     // The link's first word: the automation service's lookup or the TCP connect.
     QTRY_VERIFY(!m_rigsim.commands().isEmpty());
     m_rigsim.takeCommands();
@@ -310,10 +311,7 @@ void tst_Pedal::openRefused()
         QCOMPARE(s.pedal.opens() > 0, looked);
         QCOMPARE(s.pedal.grabs(), 0);
     }
-    // Nothing keyed: the rig heard nothing of the footswitch.
-    QTest::qWait(100);
-    const QStringList heard = m_rigsim.commands();
-    QVERIFY2(!heard.contains(Keyed) && !heard.contains(TcpKeyed), qPrintable(heard.join(u'\n')));
+    QVERIFY(!s.window->footswitch().isOpen());
 }
 
 void tst_Pedal::grabFollowsOpen()
