@@ -6,14 +6,15 @@
 #include "InputDeviceLine.h"
 #include "PortDirectory.h"
 #include "SerialLine.h"
+#include "SettledLine.h"
 #include "core/Conversions.h"
 #include "keying/Keyer.h"
 
 using namespace std::chrono;
 
 Footswitch::Footswitch(SerialLine &line, Keyer &keyer, QObject *parent)
-    : QObject(parent), m_serial(line), m_pedal(new InputDeviceLine(this)), m_line(&m_serial),
-      m_keyer(keyer),
+    : QObject(parent), m_serial(line), m_pedal(new InputDeviceLine(this)),
+      m_settledPedal(new SettledLine(*m_pedal, this)), m_line(&m_serial), m_keyer(keyer),
       m_clock([] { return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()); })
 {
     m_poll.setObjectName(QStringLiteral("tmrPTT"));
@@ -21,7 +22,7 @@ Footswitch::Footswitch(SerialLine &line, Keyer &keyer, QObject *parent)
     connect(&m_poll, &QTimer::timeout, this, &Footswitch::pollOnce);
     // Bound straight to the rules: an edge reaches the rig in as few steps as it can.
     for (SwitchLine *line :
-         {static_cast<SwitchLine *>(&m_serial), static_cast<SwitchLine *>(m_pedal)}) {
+         {static_cast<SwitchLine *>(&m_serial), static_cast<SwitchLine *>(m_settledPedal)}) {
         line->setEdgeHandler(std::bind_front(&Footswitch::pollOnce, this));
         line->setHangUpHandler(std::bind_front(&Footswitch::portHungUp, this));
     }
@@ -40,7 +41,7 @@ bool Footswitch::isPortOpen() const
 
 QString Footswitch::heldPedal() const
 {
-    return m_line == m_pedal && m_pedal->isOpen() ? m_pedal->device() : QString();
+    return m_line == m_settledPedal && m_pedal->isOpen() ? m_pedal->device() : QString();
 }
 
 int Footswitch::heldPedalKey() const
@@ -101,7 +102,8 @@ void Footswitch::open()
         return;
     }
     // Chosen once for each OPEN: a pedal set while open counts from the next.
-    m_line = m_settings.inputDevice.isEmpty() ? static_cast<SwitchLine *>(&m_serial) : m_pedal;
+    m_line =
+        m_settings.inputDevice.isEmpty() ? static_cast<SwitchLine *>(&m_serial) : m_settledPedal;
     m_timedOut = false;
     m_heldSince.reset();
     m_chatter = ChatterGuard();
@@ -128,7 +130,7 @@ void Footswitch::linkOpened(bool opened, const QString &error)
 
 void Footswitch::openPort()
 {
-    if (m_line == m_pedal) {
+    if (m_line == m_settledPedal) {
         openPedal();
         return;
     }
@@ -152,6 +154,7 @@ void Footswitch::openPedal()
     }
     m_pedalName = m_pedal->deviceName();
     m_pedalKey = m_settings.inputKey;
+    m_settledPedal->restart();
     becomeOpen();
 }
 
@@ -279,7 +282,7 @@ void Footswitch::portHungUp()
         m_keyer.closeLink();
     finish(Phase::Closed);
     emit portOpenChanged(false);
-    if (m_line == m_pedal) {
+    if (m_line == m_settledPedal) {
         const QString pedal = m_pedalName.isEmpty()
                                   ? m_pedal->device()
                                   : QStringLiteral("%1 (%2)").arg(m_pedal->device(), m_pedalName);

@@ -21,6 +21,7 @@ class InputDeviceLine;
 class Keyer;
 class PortDirectory;
 class SerialLine;
+class SettledLine;
 class SwitchLine;
 
 // The footswitch: its port and wiring or its pedal, the time-out, the OPEN state, the 100 ms
@@ -123,6 +124,8 @@ private:
 
     SerialLine &m_serial;
     InputDeviceLine *m_pedal;
+    // The pedal as the rules read it: its key's bounces settled.
+    SettledLine *m_settledPedal;
     // The one of the two that the last OPEN chose.
     SwitchLine *m_line;
     // What the open pedal calls itself, for the message once it is gone, and its key.

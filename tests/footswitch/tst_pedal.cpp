@@ -120,7 +120,8 @@ QByteArray tst_Pedal::linkSetup(const QString &link) const
 void tst_Pedal::keysTheRigOnBothLinks_data()
 {
     QTest::addColumn<QString>("link");
-    // "press KEY_B", "release KEY_B", "repeat KEY_B"; the pedal's key is KEY_B.
+    // "press KEY_B", "release KEY_B", "repeat KEY_B", "bounce KEY_B 1" (pressed, released and
+    // pressed again at once, as a worn contact does); the pedal's key is KEY_B.
     QTest::addColumn<QStringList>("actions");
     // What the rig hears: "keyed" and "unkeyed" in the link's own words.
     QTest::addColumn<QStringList>("heard");
@@ -131,6 +132,7 @@ void tst_Pedal::keysTheRigOnBothLinks_data()
                                  "release KEY_B"};
     const QStringList anotherKey{"press KEY_A", "repeat KEY_A", "release KEY_A", "press KEY_C"};
     const QStringList anotherKeyWhileHeld{"press KEY_B", "press KEY_A", "release KEY_A"};
+    const QStringList bouncing{"bounce KEY_B 1", "bounce KEY_B 0"};
     for (const char *link : {"automation", "generic PTT", "TCP"}) {
         QTest::addRow("%s: press and release", link)
             << link << pressAndRelease << QStringList{"keyed", "unkeyed", "keyed", "unkeyed"};
@@ -139,6 +141,8 @@ void tst_Pedal::keysTheRigOnBothLinks_data()
         QTest::addRow("%s: another key", link) << link << anotherKey << QStringList{};
         QTest::addRow("%s: another key while held", link)
             << link << anotherKeyWhileHeld << QStringList{"keyed"};
+        QTest::addRow("%s: a bouncing key", link)
+            << link << bouncing << QStringList{"keyed", "unkeyed"};
     }
 }
 
@@ -162,12 +166,21 @@ void tst_Pedal::keysTheRigOnBothLinks()
     for (const QString &action : std::as_const(actions)) {
         const QStringList words = action.split(u' ');
         const int code = key(words.at(1));
-        if (words.at(0) == u"press")
+        if (words.at(0) == u"press") {
             s.pedal.press(code);
-        else if (words.at(0) == u"release")
+        } else if (words.at(0) == u"release") {
             s.pedal.release(code);
-        else
+        } else if (words.at(0) == u"repeat") {
             s.pedal.autoRepeat(code);
+        } else {
+            const bool to = words.at(2) == u"1";
+            for (const bool pressed : {to, !to, to}) {
+                if (pressed)
+                    s.pedal.press(code);
+                else
+                    s.pedal.release(code);
+            }
+        }
         // Each step reaches the rig before the next: what it hears is in order.
         QVERIFY(s.settled());
     }
