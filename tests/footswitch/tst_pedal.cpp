@@ -82,6 +82,8 @@ private slots:
 
     void keysTheRigOnBothLinks_data();
     void keysTheRigOnBothLinks();
+    void serialSwitchRulesHold_data();
+    void serialSwitchRulesHold();
     void unplugWhileKeyed_data();
     void unplugWhileKeyed();
     void openRefused_data();
@@ -202,6 +204,68 @@ void tst_Pedal::keysTheRigOnBothLinks()
     QCOMPARE(m_rigsim.commands(), expected);
     QCOMPARE(s.keyed(), !heard.isEmpty() && heard.last() == u"keyed");
     QVERIFY(s.boxes.criticals.isEmpty());
+}
+
+void tst_Pedal::serialSwitchRulesHold_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("transmit time-out") << "time-out";
+    QTest::newRow("PTT button overrides") << "override";
+    QTest::newRow("chattering key ignored") << "chatter";
+}
+
+// The serial switch's rules, on the pedal's key: each ends with the rig told receive while
+// the pedal is still held or still moving, and with the next press keying it again.
+void tst_Pedal::serialSwitchRulesHold()
+{
+    QFETCH(QString, rule);
+    QVERIFY(m_rigsim.start());
+    PedalStation s(rule == u"time-out" ? QByteArray("TXTIMEOUT=1\n") : QByteArray());
+    s.ui().chkOpen->click();
+    QTRY_VERIFY(s.portOpen());
+    QVERIFY(m_rigsim.waitForCommand(QStringLiteral("dbus RigCommands")));
+    m_rigsim.takeCommands();
+    const int b = key(QStringLiteral("KEY_B"));
+
+    if (rule == u"chatter") {
+        // Twelve changes in half a second: no foot does that.
+        for (int change = 0; change < 12; ++change) {
+            if (change % 2 == 0)
+                s.pedal.press(b);
+            else
+                s.pedal.release(b);
+            QTest::qWait(40);
+        }
+        QTRY_VERIFY(s.boxes.notice.contains(u"chattering"));
+        QTRY_VERIFY(!s.keyed());
+        QVERIFY(m_rigsim.waitForCommand(Unkeyed));
+        QCOMPARE(m_rigsim.commands().last(), Unkeyed);
+        // Still for a second: followed again.
+        QTRY_VERIFY_WITH_TIMEOUT(s.boxes.notice.isEmpty(), 5000);
+    } else {
+        s.pedal.press(b);
+        QVERIFY(m_rigsim.waitForCommand(Keyed));
+        if (rule == u"time-out") {
+            QVERIFY(m_rigsim.waitForCommand(Unkeyed, 5000));
+            QTRY_COMPARE(s.boxes.criticals,
+                         QStringList{"Transmit time-out after 1 s: release the footswitch to "
+                                     "transmit again."});
+        } else {
+            s.ui().cmdPTT->click();
+            QVERIFY(m_rigsim.waitForCommand(Unkeyed));
+        }
+        // Held on: the rig stays on receive.
+        QVERIFY(ticksPass(*s.window, 3));
+        QCOMPARE(m_rigsim.commands(), QStringList({Keyed, Unkeyed}));
+        QVERIFY(!s.keyed());
+        s.pedal.release(b);
+        QVERIFY(s.settled());
+    }
+    m_rigsim.takeCommands();
+    s.pedal.press(b);
+    QVERIFY(m_rigsim.waitForCommand(Keyed));
+    QTRY_VERIFY(s.keyed());
+    QCOMPARE(m_rigsim.commands(), QStringList{Keyed});
 }
 
 void tst_Pedal::unplugWhileKeyed_data()
