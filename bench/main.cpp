@@ -136,6 +136,16 @@ bool portReady(const VirtualFootswitch &footswitch, bool edgeWait)
     return footswitch.dtr() && !footswitch.rts() && (!edgeWait || footswitch.edgeWaiters() > 0);
 }
 
+// rigsim with both links, or a word on what kept it from starting.
+bool startRig(RigsimProcess &rigsim)
+{
+    QString error;
+    if (rigsim.start({}, &error))
+        return true;
+    say(QStringLiteral("rigsim: ") + error);
+    return false;
+}
+
 struct Latencies
 {
     QList<double> toWireMs;
@@ -152,11 +162,9 @@ Latencies measureLatency(const QByteArray &link, bool edgeWait, const QString &k
 {
     Latencies result;
     RigsimProcess rigsim;
-    QString error;
-    if (!rigsim.start({}, &error)) {
-        say(QStringLiteral("rigsim: ") + error);
+    if (!startRig(rigsim))
         return result;
-    }
+    QString error;
     TestEnvironment env;
     env.writeSettings("COMPORT=2\nAUTO=1\nTCPIP=127.0.0.1\nTCPPORT=" +
                       QByteArray::number(rigsim.tcpPort()) + "\n" + link);
@@ -222,11 +230,9 @@ Latencies measurePedalLatency(const QByteArray &link, const QString &keyed, cons
 {
     Latencies result;
     RigsimProcess rigsim;
-    QString error;
-    if (!rigsim.start({}, &error)) {
-        say(QStringLiteral("rigsim: ") + error);
+    if (!startRig(rigsim))
         return result;
-    }
+    QString error;
     TestEnvironment env;
     VirtualPedal pedal;
     VirtualPedal::Description description;
