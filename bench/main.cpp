@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
 // Measures Gorvik as an operator runs it and prints one table: press-to-wire latency on
-// both links, woken by the DSR edge and with the edge refused, processor use while idle,
+// both links, woken by the DSR edge and with the edge refused, and from a USB pedal's key
+// beside them, processor use while idle,
 // peak memory and start-up time, each next to its reference measured in the same run;
 // then the unkey guard's cost and how soon it unkeys after the program's death, and what
 // the guard costs the program that tells it.
@@ -15,6 +16,7 @@
 #include "TestEnvironment.h"
 #include "VirtualDisplay.h"
 #include "VirtualFootswitch.h"
+#include "VirtualPedal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -87,7 +90,7 @@ class Launch
 public:
     Launch(const QString &program, const VirtualDisplay &display, const QString &bus,
            const TestEnvironment &env, const VirtualFootswitch *footswitch = nullptr,
-           const QStringList &arguments = {})
+           const QStringList &arguments = {}, bool pedal = false)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -98,6 +101,8 @@ public:
         environment.remove(QStringLiteral("LD_PRELOAD"));
         if (footswitch)
             footswitch->addTo(environment);
+        if (pedal)
+            VirtualPedal::addTo(environment);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_clock.start();
@@ -131,6 +136,16 @@ bool portReady(const VirtualFootswitch &footswitch, bool edgeWait)
     return footswitch.dtr() && !footswitch.rts() && (!edgeWait || footswitch.edgeWaiters() > 0);
 }
 
+// rigsim with both links, or a word on what kept it from starting.
+bool startRig(RigsimProcess &rigsim)
+{
+    QString error;
+    if (rigsim.start({}, &error))
+        return true;
+    say(QStringLiteral("rigsim: ") + error);
+    return false;
+}
+
 struct Latencies
 {
     QList<double> toWireMs;
@@ -147,11 +162,9 @@ Latencies measureLatency(const QByteArray &link, bool edgeWait, const QString &k
 {
     Latencies result;
     RigsimProcess rigsim;
-    QString error;
-    if (!rigsim.start({}, &error)) {
-        say(QStringLiteral("rigsim: ") + error);
+    if (!startRig(rigsim))
         return result;
-    }
+    QString error;
     TestEnvironment env;
     env.writeSettings("COMPORT=2\nAUTO=1\nTCPIP=127.0.0.1\nTCPPORT=" +
                       QByteArray::number(rigsim.tcpPort()) + "\n" + link);
@@ -204,6 +217,66 @@ Latencies measureLatency(const QByteArray &link, bool edgeWait, const QString &k
         const qint64 arrival = arrivals[next++];
         result.toWireMs << double(arrival - events[i].monotonicNs) / 1e6;
         result.ownShareMs << double(arrival - seen) / 1e6;
+    }
+    return result;
+}
+
+// The same for a USB pedal's key: from the record the kernel would hand over to the command
+// at rigsim. The program reads the pedal's events as they come, so there is no own share
+// to tell apart.
+Latencies measurePedalLatency(const QByteArray &link, const QString &keyed, const QString &unkeyed,
+                              const Options &options, const VirtualDisplay &display,
+                              const PrivateBus &bus)
+{
+    Latencies result;
+    RigsimProcess rigsim;
+    if (!startRig(rigsim))
+        return result;
+    QString error;
+    TestEnvironment env;
+    VirtualPedal pedal;
+    VirtualPedal::Description description;
+    description.stableName = QStringLiteral("usb-Bench_FootSwitch-event-kbd");
+    if (!pedal.create(env.path(QStringLiteral("input")), description, &error)) {
+        say(QStringLiteral("pedal: ") + error);
+        return result;
+    }
+    const int key = 48; // KEY_B
+    env.writeSettings(
+        "COMPORT=2\nAUTO=1\nTCPIP=127.0.0.1\nTCPPORT=" + QByteArray::number(rigsim.tcpPort()) +
+        "\nINPUTDEVICE=" + QFile::encodeName(pedal.stablePath()) + "\nINPUTKEY=KEY_B\n" + link);
+
+    Launch running(QStringLiteral(GORVIK_PATH), display, bus.address(), env, nullptr, {}, true);
+    if (!waitFor([&] { return pedal.isGrabbed(); }, 20000)) {
+        say(QStringLiteral("the program did not open the pedal"));
+        return result;
+    }
+    pumpFor(300);
+    rigsim.takeCommands();
+
+    QList<qint64> changedNs;
+    QRandomGenerator random(20261217);
+    for (int change = 0; change < options.changes; ++change) {
+        pumpFor(150 + int(random.bounded(250)));
+        changedNs << qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count());
+        if (change % 2 == 0)
+            pedal.press(key);
+        else
+            pedal.release(key);
+    }
+    waitFor([&] { return rigsim.commands().size() >= options.changes; }, 5000);
+
+    const QStringList commands = rigsim.commands();
+    const QList<qint64> arrivals = rigsim.commandTimesNs();
+    for (int change = 0; change < options.changes; ++change) {
+        const QString expected = change % 2 == 0 ? keyed : unkeyed;
+        if (change >= commands.size() || commands[change] != expected) {
+            ++result.missing;
+            continue;
+        }
+        result.toWireMs << double(arrivals[change] - changedNs[change]) / 1e6;
     }
     return result;
 }
@@ -401,6 +474,26 @@ void latencyRows(const QString &name, const Latencies &l, bool edgeWait)
                 own.median() <= 0.15 && own.percentile(99) <= 1.6 ? "met" : "missed");
 }
 
+void pedalLatencyRow(const QString &name, const Latencies &l)
+{
+    const Stats wire(l.toWireMs);
+    QString changes = QStringLiteral("%1 changes").arg(l.toWireMs.size());
+    if (l.missing)
+        changes += QStringLiteral(", %1 unmatched").arg(l.missing);
+    if (wire.isEmpty()) {
+        std::printf("| Press-to-wire, %s, USB pedal (%s) | none | p50 ≤ 1 ms, p99 ≤ 10 ms | "
+                    "missed |\n",
+                    qPrintable(name), qPrintable(changes));
+        return;
+    }
+    std::printf("| Press-to-wire, %s, USB pedal (%s) | p50 %s, p95 %s, p99 %s, max %s | p50 ≤ 1 "
+                "ms, p99 ≤ 10 ms | %s |\n",
+                qPrintable(name), qPrintable(changes), qPrintable(ms(wire.median())),
+                qPrintable(ms(wire.percentile(95))), qPrintable(ms(wire.percentile(99))),
+                qPrintable(ms(wire.max())),
+                wire.median() <= 1.0 && wire.percentile(99) <= 10.0 ? "met" : "missed");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -449,6 +542,11 @@ int main(int argc, char *argv[])
         measureLatency("LINK=0\n", true, oleKeyed, oleUnkeyed, options, display, bus);
     const Latencies olePoll =
         measureLatency("LINK=0\n", false, oleKeyed, oleUnkeyed, options, display, bus);
+    say(QStringLiteral("latency from a USB pedal..."));
+    const Latencies tcpPedal =
+        measurePedalLatency("LINK=1\n", tcpKeyed, tcpUnkeyed, options, display, bus);
+    const Latencies olePedal =
+        measurePedalLatency("LINK=0\n", oleKeyed, oleUnkeyed, options, display, bus);
 
     say(QStringLiteral("processor use while idle..."));
     QList<double> idleEdge, idlePoll, idleBare;
@@ -482,8 +580,10 @@ int main(int argc, char *argv[])
     std::printf("|---|---|---|---|\n");
     latencyRows(QStringLiteral("TCP"), tcpEdge, true);
     latencyRows(QStringLiteral("TCP"), tcpPoll, false);
+    pedalLatencyRow(QStringLiteral("TCP"), tcpPedal);
     latencyRows(QStringLiteral("automation link"), oleEdge, true);
     latencyRows(QStringLiteral("automation link"), olePoll, false);
+    pedalLatencyRow(QStringLiteral("automation link"), olePedal);
     std::printf("| Processor use, port open and idle (%d × %d s) | Gorvik on the edge %s %%, edge "
                 "refused %s %%; bare poller with a window %s %% of one core; ratio %.2f | ≤ 1.05 "
                 "× | %s |\n",

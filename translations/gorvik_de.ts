@@ -127,6 +127,10 @@ Diese seriellen Schnittstellen gibt es. Wählen Sie die des Fußschalters, um si
         <source>The footswitch line is chattering: check the switch and cable. The rig was told receive, and the switch is ignored until it keeps still for a second.</source>
         <translation>Die Leitung des Fußschalters flattert: prüfen Sie Schalter und Kabel. Das Funkgerät wurde auf Empfang geschaltet, und der Schalter wird übergangen, bis er eine Sekunde lang ruhig bleibt.</translation>
     </message>
+    <message>
+        <source>The pedal %1 went away (unplugged?) — the footswitch is off. Press OPEN when it is back.</source>
+        <translation>Das Pedal %1 ist verschwunden (ausgesteckt?) – der Fußschalter ist aus. Drücken Sie OPEN, sobald es wieder da ist.</translation>
+    </message>
 </context>
 <context>
     <name>FootswitchSettings</name>
@@ -416,6 +420,21 @@ Gorvik versucht weiter, auf Empfang zu schalten.</translation>
     <message>
         <source>the receive command did not leave within a second (%1 bytes still waiting).</source>
         <translation>der Empfangsbefehl ging nicht innerhalb einer Sekunde hinaus (%1 Bytes warten noch).</translation>
+    </message>
+</context>
+<context>
+    <name>PedalFinder</name>
+    <message>
+        <source>No input device was found in %1.</source>
+        <translation>In %1 wurde kein Eingabegerät gefunden.</translation>
+    </message>
+    <message>
+        <source>No input device with keys can be read: gorvik --list-inputs says why for each, and gorvik --udev-rule DEVICE prints the rule that lets you read one.</source>
+        <translation>Kein Eingabegerät mit Tasten kann gelesen werden: gorvik --list-inputs nennt für jedes den Grund, und gorvik --udev-rule GERÄT gibt die Regel aus, mit der Sie eines lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>%1 went away (unplugged?).</source>
+        <translation>%1 ist verschwunden (ausgesteckt?).</translation>
     </message>
 </context>
 <context>
@@ -870,6 +889,42 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>The settings were not saved: %1</source>
         <translation>Die Einstellungen wurden nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>&amp;Footswitch:</source>
+        <translation>&amp;Fußschalter:</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Pedal (USB or other input device)</source>
+        <translation>Pedal (USB oder anderes Eingabegerät)</translation>
+    </message>
+    <message>
+        <source>Reading the pedal %1, key %2, through the open footswitch: nothing is keyed while the setup is open. Clear OPEN to take another pedal or key.</source>
+        <translation>Das Pedal %1, Taste %2, wird über den geöffneten Fußschalter gelesen: Solange die Einrichtung offen ist, wird nichts getastet. Lösen Sie OPEN, um ein anderes Pedal oder eine andere Taste zu wählen.</translation>
+    </message>
+    <message>
+        <source>Pedal: %1 (%2), key %3. The light follows it; nothing is keyed. Choose &quot;Pedal&quot; again to take another key.</source>
+        <translation>Pedal: %1 (%2), Taste %3. Die Anzeige folgt ihr; nichts wird getastet. Wählen Sie erneut „Pedal“, um eine andere Taste zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now</source>
+        <translation>Jetzt Pedal drücken</translation>
+    </message>
+    <message>
+        <source>Press your pedal first: Gorvik takes the device and the key that moved.</source>
+        <translation>Drücken Sie zuerst Ihr Pedal: Gorvik übernimmt das Gerät und die Taste, die sich bewegt haben.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1.</source>
+        <translation>Drücken Sie jetzt Ihr Pedal: Die erste Taste, die auf einem Eingabegerät gedrückt wird, das Gorvik lesen kann, wird übernommen. Keines wird anderen Programmen weggenommen; nichts wird getastet. Beobachtete Eingabegeräte: %1.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1. Set now: %2, key %3.</source>
+        <translation>Drücken Sie jetzt Ihr Pedal: Die erste Taste, die auf einem Eingabegerät gedrückt wird, das Gorvik lesen kann, wird übernommen. Keines wird anderen Programmen weggenommen; nichts wird getastet. Beobachtete Eingabegeräte: %1. Jetzt eingestellt: %2, Taste %3.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -896,6 +951,30 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>TCP Disconnected - PORT%1: CLOSED</source>
         <translation>TCP getrennt - PORT%1: GESCHLOSSEN</translation>
+    </message>
+    <message>
+        <source>OLE Link - PEDAL %1: OPEN</source>
+        <translation>OLE-Verbindung - PEDAL %1: OFFEN</translation>
+    </message>
+    <message>
+        <source>OLE Link - PEDAL %1: CLOSED</source>
+        <translation>OLE-Verbindung - PEDAL %1: GESCHLOSSEN</translation>
+    </message>
+    <message>
+        <source>TCP: %1 Port %2 - PEDAL %3: OPEN</source>
+        <translation>TCP: %1 Port %2 - PEDAL %3: OFFEN</translation>
+    </message>
+    <message>
+        <source>TCP: %1 Port %2 - PEDAL %3: CLOSED</source>
+        <translation>TCP: %1 Port %2 - PEDAL %3: GESCHLOSSEN</translation>
+    </message>
+    <message>
+        <source>TCP Disconnected - PEDAL %1: OPEN</source>
+        <translation>TCP getrennt - PEDAL %1: OFFEN</translation>
+    </message>
+    <message>
+        <source>TCP Disconnected - PEDAL %1: CLOSED</source>
+        <translation>TCP getrennt - PEDAL %1: GESCHLOSSEN</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,10 @@ Existen estos puertos serie. Elija el del pedal para usarlo como COM%2:</transla
         <source>The footswitch line is chattering: check the switch and cable. The rig was told receive, and the switch is ignored until it keeps still for a second.</source>
         <translation>La línea del pedal vibra: revise el pedal y el cable. El equipo ha pasado a recepción, y el pedal se ignora hasta que quede quieto un segundo.</translation>
     </message>
+    <message>
+        <source>The pedal %1 went away (unplugged?) — the footswitch is off. Press OPEN when it is back.</source>
+        <translation>El pedal %1 ha desaparecido (¿desconectado?); el pedal está desactivado. Pulse OPEN cuando vuelva a estar.</translation>
+    </message>
 </context>
 <context>
     <name>FootswitchSettings</name>
@@ -416,6 +420,21 @@ Gorvik sigue intentando enviar recepción.</translation>
     <message>
         <source>the receive command did not leave within a second (%1 bytes still waiting).</source>
         <translation>la orden de recepción no salió en un segundo (%1 bytes aún en espera).</translation>
+    </message>
+</context>
+<context>
+    <name>PedalFinder</name>
+    <message>
+        <source>No input device was found in %1.</source>
+        <translation>No se encontró ningún dispositivo de entrada en %1.</translation>
+    </message>
+    <message>
+        <source>No input device with keys can be read: gorvik --list-inputs says why for each, and gorvik --udev-rule DEVICE prints the rule that lets you read one.</source>
+        <translation>No se puede leer ningún dispositivo de entrada con teclas: gorvik --list-inputs dice por qué para cada uno, y gorvik --udev-rule DISPOSITIVO muestra la regla que le permite leer uno.</translation>
+    </message>
+    <message>
+        <source>%1 went away (unplugged?).</source>
+        <translation>%1 desapareció (¿desconectado?).</translation>
     </message>
 </context>
 <context>
@@ -870,6 +889,42 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <source>The settings were not saved: %1</source>
         <translation>La configuración no se guardó: %1</translation>
     </message>
+    <message>
+        <source>&amp;Footswitch:</source>
+        <translation>Tip&amp;o de pedal:</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Puerto serie</translation>
+    </message>
+    <message>
+        <source>Pedal (USB or other input device)</source>
+        <translation>Pedal USB (u otro dispositivo de entrada)</translation>
+    </message>
+    <message>
+        <source>Reading the pedal %1, key %2, through the open footswitch: nothing is keyed while the setup is open. Clear OPEN to take another pedal or key.</source>
+        <translation>Leyendo el pedal %1, tecla %2, a través del pedal abierto: no se transmite nada mientras la configuración esté abierta. Desactive OPEN para tomar otro pedal u otra tecla.</translation>
+    </message>
+    <message>
+        <source>Pedal: %1 (%2), key %3. The light follows it; nothing is keyed. Choose &quot;Pedal&quot; again to take another key.</source>
+        <translation>Pedal: %1 (%2), tecla %3. La luz la sigue; no se transmite nada. Elija «Pedal USB» de nuevo para tomar otra tecla.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now</source>
+        <translation>Pulse el pedal ahora</translation>
+    </message>
+    <message>
+        <source>Press your pedal first: Gorvik takes the device and the key that moved.</source>
+        <translation>Pulse primero su pedal: Gorvik toma el dispositivo y la tecla que se movieron.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1.</source>
+        <translation>Pulse ahora su pedal: se toma la primera tecla pulsada en cualquier dispositivo de entrada que Gorvik pueda leer. A ningún otro programa se le quita ninguno; no se transmite nada. Dispositivos de entrada vigilados: %1.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1. Set now: %2, key %3.</source>
+        <translation>Pulse ahora su pedal: se toma la primera tecla pulsada en cualquier dispositivo de entrada que Gorvik pueda leer. A ningún otro programa se le quita ninguno; no se transmite nada. Dispositivos de entrada vigilados: %1. Ajuste actual: %2, tecla %3.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -896,6 +951,30 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>TCP Disconnected - PORT%1: CLOSED</source>
         <translation>TCP desconectado - PUERTO%1: CERRADO</translation>
+    </message>
+    <message>
+        <source>OLE Link - PEDAL %1: OPEN</source>
+        <translation>Enlace OLE - PEDAL %1: ABIERTO</translation>
+    </message>
+    <message>
+        <source>OLE Link - PEDAL %1: CLOSED</source>
+        <translation>Enlace OLE - PEDAL %1: CERRADO</translation>
+    </message>
+    <message>
+        <source>TCP: %1 Port %2 - PEDAL %3: OPEN</source>
+        <translation>TCP: %1 puerto %2 - PEDAL %3: ABIERTO</translation>
+    </message>
+    <message>
+        <source>TCP: %1 Port %2 - PEDAL %3: CLOSED</source>
+        <translation>TCP: %1 puerto %2 - PEDAL %3: CERRADO</translation>
+    </message>
+    <message>
+        <source>TCP Disconnected - PEDAL %1: OPEN</source>
+        <translation>TCP desconectado - PEDAL %1: ABIERTO</translation>
+    </message>
+    <message>
+        <source>TCP Disconnected - PEDAL %1: CLOSED</source>
+        <translation>TCP desconectado - PEDAL %1: CERRADO</translation>
     </message>
 </context>
 <context>

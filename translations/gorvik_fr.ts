@@ -127,6 +127,10 @@ Ces ports série existent. Choisissez celui de la pédale pour l&apos;utiliser c
         <source>The footswitch line is chattering: check the switch and cable. The rig was told receive, and the switch is ignored until it keeps still for a second.</source>
         <translation>La ligne de la pédale oscille&#xa0;: vérifiez la pédale et le câble. Le poste a été mis en réception, et la pédale est ignorée jusqu&apos;à ce qu&apos;elle reste stable une seconde.</translation>
     </message>
+    <message>
+        <source>The pedal %1 went away (unplugged?) — the footswitch is off. Press OPEN when it is back.</source>
+        <translation>La pédale %1 a disparu (débranchée&#xa0;?) — la pédale est désactivée. Appuyez sur OPEN quand elle est de retour.</translation>
+    </message>
 </context>
 <context>
     <name>FootswitchSettings</name>
@@ -416,6 +420,21 @@ Gorvik continue d&apos;essayer d&apos;envoyer la réception.</translation>
     <message>
         <source>the receive command did not leave within a second (%1 bytes still waiting).</source>
         <translation>la commande de réception n&apos;est pas partie en une seconde (%1 octets en attente).</translation>
+    </message>
+</context>
+<context>
+    <name>PedalFinder</name>
+    <message>
+        <source>No input device was found in %1.</source>
+        <translation>Aucun périphérique d&apos;entrée n&apos;a été trouvé dans %1.</translation>
+    </message>
+    <message>
+        <source>No input device with keys can be read: gorvik --list-inputs says why for each, and gorvik --udev-rule DEVICE prints the rule that lets you read one.</source>
+        <translation>Aucun périphérique d&apos;entrée à touches ne peut être lu&#xa0;: gorvik --list-inputs dit pourquoi pour chacun, et gorvik --udev-rule PÉRIPHÉRIQUE affiche la règle qui vous permet d&apos;en lire un.</translation>
+    </message>
+    <message>
+        <source>%1 went away (unplugged?).</source>
+        <translation>%1 a disparu (débranché&#xa0;?).</translation>
     </message>
 </context>
 <context>
@@ -870,6 +889,42 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>The settings were not saved: %1</source>
         <translation>Les réglages n&apos;ont pas été enregistrés : %1</translation>
     </message>
+    <message>
+        <source>&amp;Footswitch:</source>
+        <translation>&amp;Type de pédale&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>Pedal (USB or other input device)</source>
+        <translation>Pédale USB (ou autre périphérique d&apos;entrée)</translation>
+    </message>
+    <message>
+        <source>Reading the pedal %1, key %2, through the open footswitch: nothing is keyed while the setup is open. Clear OPEN to take another pedal or key.</source>
+        <translation>Lecture de la pédale %1, touche %2, par la pédale ouverte&#xa0;: rien n&apos;est émis tant que la configuration est ouverte. Désactivez OPEN pour prendre une autre pédale ou une autre touche.</translation>
+    </message>
+    <message>
+        <source>Pedal: %1 (%2), key %3. The light follows it; nothing is keyed. Choose &quot;Pedal&quot; again to take another key.</source>
+        <translation>Pédale&#xa0;: %1 (%2), touche %3. Le voyant la suit&#xa0;; rien n&apos;est émis. Choisissez à nouveau «&#xa0;Pédale USB&#xa0;» pour prendre une autre touche.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now</source>
+        <translation>Appuyez sur la pédale</translation>
+    </message>
+    <message>
+        <source>Press your pedal first: Gorvik takes the device and the key that moved.</source>
+        <translation>Appuyez d&apos;abord sur votre pédale&#xa0;: Gorvik retient le périphérique et la touche qui ont bougé.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1.</source>
+        <translation>Appuyez maintenant sur votre pédale&#xa0;: la première touche enfoncée sur un périphérique d&apos;entrée que Gorvik peut lire est retenue. Aucun n&apos;est retiré aux autres programmes&#xa0;; rien n&apos;est émis. Périphériques d&apos;entrée surveillés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1. Set now: %2, key %3.</source>
+        <translation>Appuyez maintenant sur votre pédale&#xa0;: la première touche enfoncée sur un périphérique d&apos;entrée que Gorvik peut lire est retenue. Aucun n&apos;est retiré aux autres programmes&#xa0;; rien n&apos;est émis. Périphériques d&apos;entrée surveillés&#xa0;: %1. Réglage actuel&#xa0;: %2, touche %3.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -896,6 +951,30 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>TCP Disconnected - PORT%1: CLOSED</source>
         <translation>TCP déconnecté - PORT%1&#xa0;: FERMÉ</translation>
+    </message>
+    <message>
+        <source>OLE Link - PEDAL %1: OPEN</source>
+        <translation>Liaison OLE - PÉDALE %1&#xa0;: OUVERT</translation>
+    </message>
+    <message>
+        <source>OLE Link - PEDAL %1: CLOSED</source>
+        <translation>Liaison OLE - PÉDALE %1&#xa0;: FERMÉ</translation>
+    </message>
+    <message>
+        <source>TCP: %1 Port %2 - PEDAL %3: OPEN</source>
+        <translation>TCP&#xa0;: %1 port %2 - PÉDALE %3&#xa0;: OUVERT</translation>
+    </message>
+    <message>
+        <source>TCP: %1 Port %2 - PEDAL %3: CLOSED</source>
+        <translation>TCP&#xa0;: %1 port %2 - PÉDALE %3&#xa0;: FERMÉ</translation>
+    </message>
+    <message>
+        <source>TCP Disconnected - PEDAL %1: OPEN</source>
+        <translation>TCP déconnecté - PÉDALE %1&#xa0;: OUVERT</translation>
+    </message>
+    <message>
+        <source>TCP Disconnected - PEDAL %1: CLOSED</source>
+        <translation>TCP déconnecté - PÉDALE %1&#xa0;: FERMÉ</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,10 @@ Esistono queste porte seriali. Scegliere quella del pedale per usarla come COM%2
         <source>The footswitch line is chattering: check the switch and cable. The rig was told receive, and the switch is ignored until it keeps still for a second.</source>
         <translation>La linea dell&apos;interruttore a pedale oscilla: controllare l&apos;interruttore e il cavo. L&apos;apparato è stato messo in ricezione e l&apos;interruttore viene ignorato finché non resta fermo per un secondo.</translation>
     </message>
+    <message>
+        <source>The pedal %1 went away (unplugged?) — the footswitch is off. Press OPEN when it is back.</source>
+        <translation>Il pedale %1 è sparito (scollegato?) — il pedale è disattivato. Premere OPEN quando è di nuovo presente.</translation>
+    </message>
 </context>
 <context>
     <name>FootswitchSettings</name>
@@ -416,6 +420,21 @@ Gorvik continua a provare a inviare la ricezione.</translation>
     <message>
         <source>the receive command did not leave within a second (%1 bytes still waiting).</source>
         <translation>il comando di ricezione non è partito entro un secondo (%1 byte ancora in attesa).</translation>
+    </message>
+</context>
+<context>
+    <name>PedalFinder</name>
+    <message>
+        <source>No input device was found in %1.</source>
+        <translation>Nessun dispositivo di input trovato in %1.</translation>
+    </message>
+    <message>
+        <source>No input device with keys can be read: gorvik --list-inputs says why for each, and gorvik --udev-rule DEVICE prints the rule that lets you read one.</source>
+        <translation>Nessun dispositivo di input con tasti può essere letto: gorvik --list-inputs dice perché per ciascuno, e gorvik --udev-rule DISPOSITIVO stampa la regola che permette di leggerne uno.</translation>
+    </message>
+    <message>
+        <source>%1 went away (unplugged?).</source>
+        <translation>%1 è scomparso (scollegato?).</translation>
     </message>
 </context>
 <context>
@@ -870,6 +889,42 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
         <source>The settings were not saved: %1</source>
         <translation>Le impostazioni non sono state salvate: %1</translation>
     </message>
+    <message>
+        <source>&amp;Footswitch:</source>
+        <translation>Tipo di pe&amp;dale:</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Porta seriale</translation>
+    </message>
+    <message>
+        <source>Pedal (USB or other input device)</source>
+        <translation>Pedale USB (o altro dispositivo di input)</translation>
+    </message>
+    <message>
+        <source>Reading the pedal %1, key %2, through the open footswitch: nothing is keyed while the setup is open. Clear OPEN to take another pedal or key.</source>
+        <translation>Lettura del pedale %1, tasto %2, tramite il pedale aperto: nulla viene trasmesso finché la configurazione è aperta. Disattivare OPEN per scegliere un altro pedale o un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Pedal: %1 (%2), key %3. The light follows it; nothing is keyed. Choose &quot;Pedal&quot; again to take another key.</source>
+        <translation>Pedale: %1 (%2), tasto %3. La spia lo segue; nulla viene trasmesso. Scegliere di nuovo «Pedale USB» per prendere un altro tasto.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now</source>
+        <translation>Premere ora il pedale</translation>
+    </message>
+    <message>
+        <source>Press your pedal first: Gorvik takes the device and the key that moved.</source>
+        <translation>Premere prima il pedale: Gorvik prende il dispositivo e il tasto che si sono mossi.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1.</source>
+        <translation>Premere ora il pedale: viene preso il primo tasto premuto su un qualsiasi dispositivo di input che Gorvik può leggere. Nessuno viene tolto ad altri programmi; nulla viene trasmesso. Dispositivi di input osservati: %1.</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1. Set now: %2, key %3.</source>
+        <translation>Premere ora il pedale: viene preso il primo tasto premuto su un qualsiasi dispositivo di input che Gorvik può leggere. Nessuno viene tolto ad altri programmi; nulla viene trasmesso. Dispositivi di input osservati: %1. Impostazione attuale: %2, tasto %3.</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -896,6 +951,30 @@ NON c&apos;è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>TCP Disconnected - PORT%1: CLOSED</source>
         <translation>TCP scollegato - PORTA%1: CHIUSA</translation>
+    </message>
+    <message>
+        <source>OLE Link - PEDAL %1: OPEN</source>
+        <translation>Collegamento OLE - PEDALE %1: APERTO</translation>
+    </message>
+    <message>
+        <source>OLE Link - PEDAL %1: CLOSED</source>
+        <translation>Collegamento OLE - PEDALE %1: CHIUSO</translation>
+    </message>
+    <message>
+        <source>TCP: %1 Port %2 - PEDAL %3: OPEN</source>
+        <translation>TCP: %1 porta %2 - PEDALE %3: APERTO</translation>
+    </message>
+    <message>
+        <source>TCP: %1 Port %2 - PEDAL %3: CLOSED</source>
+        <translation>TCP: %1 porta %2 - PEDALE %3: CHIUSO</translation>
+    </message>
+    <message>
+        <source>TCP Disconnected - PEDAL %1: OPEN</source>
+        <translation>TCP scollegato - PEDALE %1: APERTO</translation>
+    </message>
+    <message>
+        <source>TCP Disconnected - PEDAL %1: CLOSED</source>
+        <translation>TCP scollegato - PEDALE %1: CHIUSO</translation>
     </message>
 </context>
 <context>

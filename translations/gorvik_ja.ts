@@ -135,6 +135,10 @@ These serial ports exist. Choose the footswitch&apos;s port to use it as COM%2:<
         <source>The footswitch line is chattering: check the switch and cable. The rig was told receive, and the switch is ignored until it keeps still for a second.</source>
         <translation>フットスイッチの線がばたついています: スイッチとケーブルを確認してください。無線機は受信に戻しました。スイッチが 1 秒間安定するまで無視します。</translation>
     </message>
+    <message>
+        <source>The pedal %1 went away (unplugged?) — the footswitch is off. Press OPEN when it is back.</source>
+        <translation>ペダル %1 がなくなりました (抜けましたか?)。フットスイッチは無効です。戻ったら OPEN を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>FootswitchSettings</name>
@@ -424,6 +428,21 @@ Gorvik は受信の送出を続けます。</translation>
     <message>
         <source>the receive command did not leave within a second (%1 bytes still waiting).</source>
         <translation>受信コマンドが 1 秒以内に送り出されませんでした (%1 バイトが待機中)。</translation>
+    </message>
+</context>
+<context>
+    <name>PedalFinder</name>
+    <message>
+        <source>No input device was found in %1.</source>
+        <translation>%1 に入力デバイスが見つかりません。</translation>
+    </message>
+    <message>
+        <source>No input device with keys can be read: gorvik --list-inputs says why for each, and gorvik --udev-rule DEVICE prints the rule that lets you read one.</source>
+        <translation>キーのある入力デバイスを読み取れません: gorvik --list-inputs がそれぞれの理由を示し、gorvik --udev-rule デバイス が読み取りを許可するルールを出力します。</translation>
+    </message>
+    <message>
+        <source>%1 went away (unplugged?).</source>
+        <translation>%1 がなくなりました（抜かれましたか?）。</translation>
     </message>
 </context>
 <context>
@@ -877,6 +896,42 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>The settings were not saved: %1</source>
         <translation>設定は保存されませんでした: %1</translation>
     </message>
+    <message>
+        <source>&amp;Footswitch:</source>
+        <translation>フットスイッチ(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>シリアルポート</translation>
+    </message>
+    <message>
+        <source>Pedal (USB or other input device)</source>
+        <translation>ペダル (USB またはその他の入力デバイス)</translation>
+    </message>
+    <message>
+        <source>Reading the pedal %1, key %2, through the open footswitch: nothing is keyed while the setup is open. Clear OPEN to take another pedal or key.</source>
+        <translation>開いているフットスイッチを通してペダル %1 のキー %2 を読み取っています: 設定が開いている間は何も送信されません。別のペダルやキーにするには OPEN を解除してください。</translation>
+    </message>
+    <message>
+        <source>Pedal: %1 (%2), key %3. The light follows it; nothing is keyed. Choose &quot;Pedal&quot; again to take another key.</source>
+        <translation>ペダル: %1 (%2)、キー %3。ランプがこれに従います。何も送信されません。別のキーにするにはもう一度「ペダル」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Press your pedal now</source>
+        <translation>今ペダルを押してください</translation>
+    </message>
+    <message>
+        <source>Press your pedal first: Gorvik takes the device and the key that moved.</source>
+        <translation>先にペダルを押してください: Gorvik は動いたデバイスとキーを使います。</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1.</source>
+        <translation>今ペダルを押してください: Gorvik が読み取れる入力デバイスで最初に押されたキーを使います。他のプログラムから奪うことはなく、何も送信されません。監視中の入力デバイス: %1。</translation>
+    </message>
+    <message>
+        <source>Press your pedal now: the first key pressed on any input device Gorvik can read is taken. None is taken from other programs; nothing is keyed. Input devices watched: %1. Set now: %2, key %3.</source>
+        <translation>今ペダルを押してください: Gorvik が読み取れる入力デバイスで最初に押されたキーを使います。他のプログラムから奪うことはなく、何も送信されません。監視中の入力デバイス: %1。現在の設定: %2、キー %3。</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -903,6 +958,30 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>TCP Disconnected - PORT%1: CLOSED</source>
         <translation>TCP切断 - ポート%1: クローズ</translation>
+    </message>
+    <message>
+        <source>OLE Link - PEDAL %1: OPEN</source>
+        <translation>OLEリンク - ペダル %1: オープン</translation>
+    </message>
+    <message>
+        <source>OLE Link - PEDAL %1: CLOSED</source>
+        <translation>OLEリンク - ペダル %1: クローズ</translation>
+    </message>
+    <message>
+        <source>TCP: %1 Port %2 - PEDAL %3: OPEN</source>
+        <translation>TCP: %1 ポート %2 - ペダル %3: オープン</translation>
+    </message>
+    <message>
+        <source>TCP: %1 Port %2 - PEDAL %3: CLOSED</source>
+        <translation>TCP: %1 ポート %2 - ペダル %3: クローズ</translation>
+    </message>
+    <message>
+        <source>TCP Disconnected - PEDAL %1: OPEN</source>
+        <translation>TCP切断 - ペダル %1: オープン</translation>
+    </message>
+    <message>
+        <source>TCP Disconnected - PEDAL %1: CLOSED</source>
+        <translation>TCP切断 - ペダル %1: クローズ</translation>
     </message>
 </context>
 <context>

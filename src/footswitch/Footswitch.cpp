@@ -3,23 +3,29 @@
 
 #include "Footswitch.h"
 
+#include "InputDeviceLine.h"
 #include "PortDirectory.h"
 #include "SerialLine.h"
+#include "SettledLine.h"
 #include "core/Conversions.h"
 #include "keying/Keyer.h"
 
 using namespace std::chrono;
 
 Footswitch::Footswitch(SerialLine &line, Keyer &keyer, QObject *parent)
-    : QObject(parent), m_line(line), m_keyer(keyer),
+    : QObject(parent), m_serial(line), m_pedal(new InputDeviceLine(this)),
+      m_settledPedal(new SettledLine(*m_pedal, this)), m_line(&m_serial), m_keyer(keyer),
       m_clock([] { return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()); })
 {
     m_poll.setObjectName(QStringLiteral("tmrPTT"));
     m_poll.setInterval(100ms);
     connect(&m_poll, &QTimer::timeout, this, &Footswitch::pollOnce);
     // Bound straight to the rules: an edge reaches the rig in as few steps as it can.
-    m_line.setEdgeHandler(std::bind_front(&Footswitch::pollOnce, this));
-    m_line.setHangUpHandler(std::bind_front(&Footswitch::portHungUp, this));
+    for (SwitchLine *line :
+         {static_cast<SwitchLine *>(&m_serial), static_cast<SwitchLine *>(m_settledPedal)}) {
+        line->setEdgeHandler(std::bind_front(&Footswitch::pollOnce, this));
+        line->setHangUpHandler(std::bind_front(&Footswitch::portHungUp, this));
+    }
     connect(&m_keyer, &Keyer::linkOpened, this, &Footswitch::linkOpened);
 }
 
@@ -30,7 +36,17 @@ void Footswitch::setClock(MonotonicClock clock)
 
 bool Footswitch::isPortOpen() const
 {
-    return m_line.isOpen();
+    return m_line->isOpen();
+}
+
+QString Footswitch::heldPedal() const
+{
+    return m_line == m_settledPedal && m_pedal->isOpen() ? m_pedal->device() : QString();
+}
+
+int Footswitch::heldPedalKey() const
+{
+    return heldPedal().isEmpty() ? 0 : m_pedalKey;
 }
 
 void Footswitch::setSettings(const FootswitchSettingTexts &texts)
@@ -85,6 +101,9 @@ void Footswitch::open()
         finish(Phase::Closed);
         return;
     }
+    // Chosen once for each OPEN: a pedal set while open counts from the next.
+    m_line =
+        m_settings.inputDevice.isEmpty() ? static_cast<SwitchLine *>(&m_serial) : m_settledPedal;
     m_timedOut = false;
     m_heldSince.reset();
     m_chatter = ChatterGuard();
@@ -111,14 +130,32 @@ void Footswitch::linkOpened(bool opened, const QString &error)
 
 void Footswitch::openPort()
 {
+    if (m_line == m_settledPedal) {
+        openPedal();
+        return;
+    }
     QString error;
     if (openNumberedPort(error)) {
         becomeOpen();
         return;
     }
-    if (m_line.deviceWasMissing() && offerExistingPorts(error))
+    if (m_serial.deviceWasMissing() && offerExistingPorts(error))
         return;
     failToOpen(error);
+}
+
+void Footswitch::openPedal()
+{
+    m_pedal->setSettingsFile(m_texts.settingsFile);
+    QString error;
+    if (!m_pedal->open(m_settings.inputDevice, m_settings.inputKey, error)) {
+        failToOpen(error);
+        return;
+    }
+    m_pedalName = m_pedal->deviceName();
+    m_pedalKey = m_settings.inputKey;
+    m_settledPedal->restart();
+    becomeOpen();
 }
 
 bool Footswitch::openNumberedPort(QString &error)
@@ -132,7 +169,7 @@ bool Footswitch::openNumberedPort(QString &error)
         return false;
     }
     m_openedPort = *port;
-    return m_line.open(*port, m_settings.wiring, error);
+    return m_serial.open(*port, m_settings.wiring, error);
 }
 
 bool Footswitch::offerExistingPorts(const QString &error)
@@ -167,7 +204,7 @@ void Footswitch::choosePort(int index)
     const QString device = port.stableName.isEmpty() ? port.device : port.stableName;
     QString error;
     if (m_ports->mapPort(m_openedPort, device, error) &&
-        m_line.open(m_openedPort, m_settings.wiring, error))
+        m_serial.open(m_openedPort, m_settings.wiring, error))
         becomeOpen();
     else
         failToOpen(error);
@@ -196,13 +233,13 @@ void Footswitch::close()
     if (m_keyer.link() == LinkMode::Tcp)
         m_keyer.closeLink();
     QString error;
-    if (m_line.isOpen() && !m_line.close(error)) {
+    if (m_line->isOpen() && !m_line->close(error)) {
         emit failure(error);
         m_keyer.closeLink();
         emit autoOpenDropped();
     }
     finish(Phase::Closed);
-    emit portOpenChanged(m_line.isOpen());
+    emit portOpenChanged(m_line->isOpen());
 }
 
 void Footswitch::closeAtExit()
@@ -213,10 +250,10 @@ void Footswitch::closeAtExit()
     QString error;
     if (m_keyer.link() == LinkMode::Tcp)
         m_keyer.closeLink();
-    if (m_line.isOpen() && !m_line.close(error))
+    if (m_line->isOpen() && !m_line->close(error))
         qWarning("Gorvik: %s", qUtf8Printable(error));
     finish(Phase::Closed);
-    emit portOpenChanged(m_line.isOpen());
+    emit portOpenChanged(m_line->isOpen());
 }
 
 void Footswitch::finish(Phase phase)
@@ -245,10 +282,20 @@ void Footswitch::portHungUp()
         m_keyer.closeLink();
     finish(Phase::Closed);
     emit portOpenChanged(false);
+    if (m_line == m_settledPedal) {
+        const QString pedal = m_pedalName.isEmpty()
+                                  ? m_pedal->device()
+                                  : QStringLiteral("%1 (%2)").arg(m_pedal->device(), m_pedalName);
+        emit failure(tr("The pedal %1 went away (unplugged?) \u2014 the footswitch is off. Press "
+                        "OPEN when it is back.")
+                         .arg(pedal),
+                     true);
+        return;
+    }
     emit failure(tr("COM%1: %2 went away (unplugged?) \u2014 the footswitch is off. Press OPEN "
                     "when it is back.")
                      .arg(m_openedPort)
-                     .arg(m_line.device()),
+                     .arg(m_serial.device()),
                  true);
 }
 
@@ -276,7 +323,7 @@ void Footswitch::pollOnce()
         return;
     }
     bool pressed = false;
-    if (!m_line.readPressed(pressed, error))
+    if (!m_line->readPressed(pressed, error))
         return;
     const milliseconds now = m_clock();
     if (m_pressed != pressed) {
@@ -335,11 +382,11 @@ bool Footswitch::followWhileOverridden(QString &error)
     m_heldSince.reset();
     m_timedOut = false;
     bool pressed = false;
-    if (!m_line.readPressed(pressed, error))
+    if (!m_line->readPressed(pressed, error))
         return false;
     if (pressed && m_keyer.wantsKeyed())
         setOverride(false);
-    if (!m_line.readPressed(pressed, error))
+    if (!m_line->readPressed(pressed, error))
         return false;
     if (!pressed && !m_keyer.wantsKeyed())
         setOverride(false);

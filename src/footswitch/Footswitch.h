@@ -17,14 +17,17 @@
 #include <functional>
 #include <optional>
 
+class InputDeviceLine;
 class Keyer;
 class PortDirectory;
 class SerialLine;
+class SettledLine;
+class SwitchLine;
 
-// The footswitch: its port, wiring and time-out, the OPEN state, the 100 ms poll (tmrPTT),
-// the override rule of the PTT button and the guard against a chattering line. It keys
-// through the keyer and reports what the window shows; nothing here reads or writes a
-// widget.
+// The footswitch: its port and wiring or its pedal, the time-out, the OPEN state, the 100 ms
+// poll (tmrPTT), the override rule of the PTT button and the guard against a chattering
+// line. It keys through the keyer and reports what the window shows; nothing here reads or
+// writes a widget.
 class Footswitch : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,8 @@ class Footswitch : public QObject
 public:
     using MonotonicClock = std::function<std::chrono::milliseconds()>;
 
+    // line: the serial port. The pedal's line is the footswitch's own, a child that goes
+    // with it to whichever thread it is moved to.
     Footswitch(SerialLine &line, Keyer &keyer, QObject *parent = nullptr);
 
     // Milliseconds from any fixed point, for the transmit time-out; tests put their own.
@@ -42,15 +47,18 @@ public:
     // OPEN as it stands: from the operator's press until the footswitch is off again.
     bool isOpen() const { return m_phase != Phase::Closed; }
     bool isPortOpen() const;
+    // The pedal OPEN holds, and its key: empty and 0 unless OPEN holds one.
+    QString heldPedal() const;
+    int heldPedalKey() const;
     // The PTT button made the last change: the switch waits until it agrees.
     bool isOverridden() const { return m_override; }
     QTimer &pollTimer() { return m_poll; }
     bool isKeyingPaused() const { return m_keyingPaused; }
 
 public slots:
-    // The wiring and the time-out as stored; OPEN checks them and refuses to open on a
-    // value it does not know. While open, a time-out it knows counts from now on; the open
-    // port's wiring is its line's to change.
+    // The wiring, the pedal and the time-out as stored; OPEN checks them and refuses to open
+    // on a value it does not know. While open, a time-out it knows counts from now on; the
+    // open port's wiring is its line's to change, and a pedal set counts from the next OPEN.
     void setSettings(const FootswitchSettingTexts &texts);
     // The port number as typed; OPEN reads it.
     void setPortText(const QString &text);
@@ -100,6 +108,7 @@ private:
     void open();
     void linkOpened(bool opened, const QString &error);
     void openPort();
+    void openPedal();
     bool openNumberedPort(QString &error);
     bool offerExistingPorts(const QString &error);
     void failToOpen(const QString &error);
@@ -113,7 +122,15 @@ private:
     void timeOut();
     void setOverride(bool overridden);
 
-    SerialLine &m_line;
+    SerialLine &m_serial;
+    InputDeviceLine *m_pedal;
+    // The pedal as the rules read it: its key's bounces settled.
+    SettledLine *m_settledPedal;
+    // The one of the two that the last OPEN chose.
+    SwitchLine *m_line;
+    // What the open pedal calls itself, for the message once it is gone, and its key.
+    QString m_pedalName;
+    int m_pedalKey = 0;
     Keyer &m_keyer;
     PortDirectory *m_ports = nullptr;
     Phase m_phase = Phase::Closed;

@@ -5,6 +5,7 @@
 
 #include "EvdevDevice.h"
 #include "InputDeviceIdentity.h"
+#include "SwitchLine.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +19,7 @@ class QSocketNotifier;
 // joystick's button), read through libevdev. While open it holds the device grabbed, so
 // that the key reaches no other program. Its events arrive through a socket notifier on
 // the thread the line lives in; open() must run there.
-class InputDeviceLine : public QObject
+class InputDeviceLine : public QObject, public SwitchLine
 {
     Q_OBJECT
 
@@ -29,21 +30,21 @@ public:
     // Opens the device at devicePath, checks that it has the key keyCode and grabs it.
     bool open(const QString &devicePath, int keyCode, QString &error);
     // Lets go of the device and closes it.
-    bool close(QString &error);
-    bool isOpen() const;
+    bool close(QString &error) override;
+    bool isOpen() const override;
     // The path the last open named, for messages about it.
-    QString device() const { return m_devicePath; }
+    QString device() const override { return m_devicePath; }
     // The last open failed because nothing is at that path.
-    bool deviceWasMissing() const { return m_deviceMissing; }
+    bool deviceWasMissing() const override { return m_deviceMissing; }
     // The name the open device gives itself ("PCsensor FootSwitch"); empty while closed.
     QString deviceName() const;
     // Whether the key is held down. Auto-repeat changes nothing; other keys count for nothing.
-    bool readPressed(bool &pressed, QString &error);
+    bool readPressed(bool &pressed, QString &error) override;
     // Called once the line has closed itself because the device went away (unplugged).
-    void setHangUpHandler(std::function<void()> handler);
+    void setHangUpHandler(std::function<void()> handler) override;
     // Called at each press and each release of the key, as it arrives; readPressed() then
     // gives the new position. A handler may close the line.
-    void setEdgeHandler(std::function<void()> handler);
+    void setEdgeHandler(std::function<void()> handler) override;
 
     // Where the vendor and product for the permission message are looked up.
     void setSystemFolder(const QString &folder) { m_systemFolder = folder; }

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFile>
 
 #include <algorithm>
 #include <pthread.h>
@@ -22,11 +23,27 @@ const QString KitPath = QStringLiteral("/org/freedesktop/RealtimeKit1");
 // Nothing on the start's path waits longer for the system bus than this.
 constexpr int KitTimeoutMs = 1000;
 
+bool hasNiceCapability()
+{
+    constexpr int CapSysNice = 23;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("CapEff:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> CapSysNice) & 1;
+    }
+    return false;
+}
+
 class RunningSystem : public RealtimeScheduling::System
 {
 public:
     int priorityLimit() override
     {
+        // CAP_SYS_NICE (root, or granted to the program) passes over the limit.
+        if (hasNiceCapability())
+            return 99;
         rlimit limit{};
         if (getrlimit(RLIMIT_RTPRIO, &limit) != 0)
             return 0;

@@ -4,6 +4,7 @@
 #include "SetupDialog.h"
 
 #include "core/Conversions.h"
+#include "core/InputKeys.h"
 #include "core/SettingsStore.h"
 #include "footswitch/Footswitch.h"
 #include "footswitch/KeyingThread.h"
@@ -14,6 +15,8 @@
 
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <utility>
 
 namespace {
 
@@ -74,6 +77,13 @@ SetupDialog::SetupDialog(SettingsStore &store, KeyingThread &keying, PortDirecto
         showPressed(std::nullopt);
         m_ui->portStatus->setText(error);
     });
+    connect(&m_pedalFinder, &PedalFinder::found, this, &SetupDialog::pedalFound);
+    connect(&m_pedalFinder, &PedalFinder::pressedChanged, this,
+            [this](bool pressed) { showPressed(pressed); });
+    connect(&m_pedalFinder, &PedalFinder::lost, this, [this](const QString &text) {
+        showPressed(std::nullopt);
+        m_ui->portStatus->setText(text);
+    });
     connect(&m_rigTest, &RigTest::progress, m_ui->testResult, &QLabel::setText);
     connect(&m_rigTest, &RigTest::finished, this, [this](bool, const QString &report) {
         m_ui->testResult->setText(report);
@@ -84,7 +94,11 @@ SetupDialog::SetupDialog(SettingsStore &store, KeyingThread &keying, PortDirecto
 
     // Nothing keys the rig while the setup is open: not the switch, not a PTT left on.
     pauseKeying(true);
-    watchChosenPort();
+    if (pedalChosen())
+        // From the event loop: a test names its own input folder first.
+        QMetaObject::invokeMethod(this, &SetupDialog::watchChosenSwitch, Qt::QueuedConnection);
+    else
+        watchChosenPort();
 }
 
 SetupDialog::~SetupDialog()
@@ -105,6 +119,13 @@ void SetupDialog::pauseKeying(bool paused)
 
 void SetupDialog::fillFootswitchPage()
 {
+    m_ui->switchKind->addItem(tr("Serial port"));
+    m_ui->switchKind->addItem(tr("Pedal (USB or other input device)"));
+    m_pedalDevice = m_snapshot.footswitch.inputDevice.trimmed();
+    m_pedalKey = InputKeys::codeOf(m_snapshot.footswitch.inputKey).value_or(0);
+    m_ui->switchKind->setCurrentIndex(m_pedalDevice.isEmpty() ? 0 : 1);
+    showPedalEnables();
+
     for (const PortChoiceItem &port : std::as_const(m_ports))
         m_ui->portChoice->addItem(port.label);
     m_ui->portChoice->setCurrentIndex(m_initialPort);
@@ -128,11 +149,96 @@ void SetupDialog::fillFootswitchPage()
     const int timeout = texts.txTimeout.trimmed().toInt(&numberOk);
     m_ui->txTimeout->setValue(numberOk ? timeout : 0);
 
+    connect(m_ui->switchKind, &QComboBox::currentIndexChanged, this,
+            &SetupDialog::watchChosenSwitch);
+    // Chosen again once a pedal is found: the next key pressed is taken instead.
+    connect(m_ui->switchKind, &QComboBox::activated, this, [this] {
+        if (pedalChosen() && m_pedalFinder.hasFound())
+            watchPedal();
+    });
     connect(m_ui->portChoice, &QComboBox::currentIndexChanged, this, &SetupDialog::watchChosenPort);
     for (QComboBox *box : {m_ui->inputLine, m_ui->sourceLine, m_ui->activeLevel})
         connect(box, &QComboBox::currentIndexChanged, this, &SetupDialog::wiringEdited);
     connect(m_ui->detectButton, &QPushButton::clicked, this, &SetupDialog::detect);
     showDetectStep();
+}
+
+bool SetupDialog::pedalChosen() const
+{
+    return m_ui->switchKind->currentIndex() == 1;
+}
+
+void SetupDialog::watchChosenSwitch()
+{
+    showPedalEnables();
+    if (pedalChosen()) {
+        watchPedal();
+        return;
+    }
+    m_pedalFinder.stop();
+    disconnect(&m_keying.footswitch(), &Footswitch::pressedChanged, this, nullptr);
+    watchChosenPort();
+}
+
+void SetupDialog::watchPedal()
+{
+    m_held.reset();
+    m_sampler.reset();
+    m_probe.stop();
+    m_pedalFinder.stop();
+    disconnect(&m_keying.footswitch(), &Footswitch::pressedChanged, this, nullptr);
+    showPressed(std::nullopt);
+    Footswitch &footswitch = m_keying.footswitch();
+    const auto [held, heldKey] = m_keying.call(
+        [&footswitch] { return std::pair(footswitch.heldPedal(), footswitch.heldPedalKey()); });
+    if (!held.isEmpty()) {
+        // OPEN holds it for itself, so no other reader sees its key: the footswitch reads it.
+        m_pedalDevice = held;
+        m_pedalKey = heldKey;
+        connect(&footswitch, &Footswitch::pressedChanged, this,
+                [this](bool pressed) { showPressed(pressed); });
+        m_ui->portStatus->setText(tr("Reading the pedal %1, key %2, through the open footswitch: "
+                                     "nothing is keyed while the setup is open. Clear OPEN to "
+                                     "take another pedal or key.")
+                                      .arg(held, InputKeys::nameOf(m_pedalKey)));
+        return;
+    }
+    QString why;
+    const int watched = m_pedalFinder.start(why);
+    if (watched == 0) {
+        m_ui->portStatus->setText(why);
+        return;
+    }
+    m_ui->portStatus->setText(
+        m_pedalDevice.isEmpty() || m_pedalKey == 0
+            ? tr("Press your pedal now: the first key pressed on any input device Gorvik can "
+                 "read is taken. None is taken from other programs; nothing is keyed. Input "
+                 "devices watched: %1.")
+                  .arg(watched)
+            : tr("Press your pedal now: the first key pressed on any input device Gorvik can "
+                 "read is taken. None is taken from other programs; nothing is keyed. Input "
+                 "devices watched: %1. Set now: %2, key %3.")
+                  .arg(QString::number(watched), m_pedalDevice, InputKeys::nameOf(m_pedalKey)));
+}
+
+void SetupDialog::pedalFound(const QString &device, const QString &name, int key)
+{
+    m_pedalDevice = device;
+    m_pedalKey = key;
+    m_ui->saveError->clear();
+    m_ui->portStatus->setText(tr("Pedal: %1 (%2), key %3. The light follows it; nothing is "
+                                 "keyed. Choose \"Pedal\" again to take another key.")
+                                  .arg(device, name, InputKeys::nameOf(key)));
+}
+
+void SetupDialog::showPedalEnables()
+{
+    // A pedal has no port and no wiring.
+    const bool serial = !pedalChosen();
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{m_ui->portChoice, m_ui->inputLine, m_ui->sourceLine,
+                                          m_ui->activeLevel, m_ui->detectBox})
+        widget->setEnabled(serial);
 }
 
 void SetupDialog::watchChosenPort()
@@ -201,7 +307,9 @@ void SetupDialog::showPressed(std::optional<bool> pressed)
     palette.setColor(QPalette::Window, on ? QColor(0xd0, 0x10, 0x10) : QColor(0xc8, 0xc8, 0xc8));
     palette.setColor(QPalette::WindowText, on ? Qt::white : Qt::black);
     m_ui->switchLight->setPalette(palette);
-    const QString text = !pressed ? tr("No port") : on ? tr("Pressed") : tr("Released");
+    const QString text = pressed         ? (on ? tr("Pressed") : tr("Released"))
+                         : pedalChosen() ? tr("Press your pedal now")
+                                         : tr("No port");
     if (m_ui->switchLight->text() != text) {
         m_ui->switchLight->setText(text);
         m_ui->switchLight->setAccessibleDescription(text);
@@ -390,11 +498,25 @@ FootswitchSettingTexts SetupDialog::chosenFootswitchTexts() const
     const int timeout = texts.txTimeout.trimmed().toInt(&numberOk);
     if (!numberOk || timeout != m_ui->txTimeout->value())
         texts.txTimeout = QString::number(m_ui->txTimeout->value());
+    // The serial port chosen: no pedal. The key stays for a pedal set again later.
+    if (!pedalChosen()) {
+        texts.inputDevice.clear();
+        return texts;
+    }
+    if (texts.inputDevice.trimmed() != m_pedalDevice)
+        texts.inputDevice = m_pedalDevice;
+    if (InputKeys::codeOf(texts.inputKey) != m_pedalKey)
+        texts.inputKey = InputKeys::nameOf(m_pedalKey);
     return texts;
 }
 
 void SetupDialog::accept()
 {
+    if (pedalChosen() && (m_pedalDevice.isEmpty() || m_pedalKey == 0)) {
+        m_ui->saveError->setText(
+            tr("Press your pedal first: Gorvik takes the device and the key that moved."));
+        return;
+    }
     SettingsSnapshot chosen = m_snapshot;
     const int portIndex = m_ui->portChoice->currentIndex();
     const bool portChanged = portIndex != m_initialPort && portIndex >= 0;
@@ -429,6 +551,8 @@ void SetupDialog::done(int result)
     if (!m_finished) {
         m_finished = true;
         m_sampler.reset();
+        m_pedalFinder.stop();
+        disconnect(&m_keying.footswitch(), &Footswitch::pressedChanged, this, nullptr);
         // Accepted, the footswitch's own port keeps the wiring it now reads with.
         m_probe.stop(result == QDialog::Accepted);
         pauseKeying(false);

@@ -7,6 +7,7 @@
 #include "RigTest.h"
 #include "SwitchProbe.h"
 #include "core/StoredSettings.h"
+#include "footswitch/PedalFinder.h"
 #include "footswitch/WiringDetector.h"
 
 #include <QDialog>
@@ -23,9 +24,10 @@ namespace Ui {
 class SetupDialog;
 }
 
-// The setup: the footswitch's port and wiring, found and tried live, and the rig's link and
-// texts, tried for a second. Nothing is keyed from the switch while it is open. Accepted, it
-// writes what it sets into the settings at once and snapshot() holds it for the window.
+// The setup: the footswitch's port and wiring or its pedal, found and tried live, and the
+// rig's link and texts, tried for a second. Nothing is keyed from the switch while it is open.
+// Accepted, it writes what it sets into the settings at once and snapshot() holds it for the
+// window.
 class SetupDialog : public QDialog
 {
     Q_OBJECT
@@ -45,6 +47,10 @@ public:
     RigTest &rigTest() { return m_rigTest; }
     // For tests: how long the lines settle in each reading of the wiring.
     void setSettleTime(std::chrono::milliseconds time) { m_settleTime = time; }
+    // For tests: where "Press your pedal now" looks for input devices. A pedal already set
+    // is watched from the first turn of the event loop, so this can come right after the
+    // construction.
+    void setInputFolder(const QString &folder) { m_pedalFinder.setInputFolder(folder); }
 
     void accept() override;
     void done(int result) override;
@@ -54,6 +60,12 @@ private:
     void pauseKeying(bool paused);
     void fillFootswitchPage();
     void fillRigPage();
+    bool pedalChosen() const;
+    // The kind of switch chosen, serial port or pedal, read from now on.
+    void watchChosenSwitch();
+    void watchPedal();
+    void pedalFound(const QString &device, const QString &name, int key);
+    void showPedalEnables();
     void watchChosenPort();
     void wiringEdited();
     LineWiring chosenWiring() const;
@@ -84,6 +96,10 @@ private:
     SwitchProbe m_probe;
     RigTest m_rigTest;
     std::unique_ptr<WiringSampler> m_sampler;
+    PedalFinder m_pedalFinder;
+    // The pedal as set, or as last found: INPUTDEVICE and the key's code.
+    QString m_pedalDevice;
+    int m_pedalKey = 0;
     std::chrono::milliseconds m_settleTime{50};
     // The switch held down: the first of the two readings.
     std::optional<WiringReading> m_held;

@@ -34,8 +34,9 @@ bool SwitchProbe::watch(qint16 number, const QString &device, const LineWiring &
     m_reported = false;
     Footswitch &footswitch = m_keying.footswitch();
     SerialPortLine &line = m_keying.line();
+    // The serial line itself: OPEN may hold a pedal instead.
     const std::optional<LineWiring> keyingWiring = m_keying.call([&] {
-        return footswitch.isPortOpen() && PortChoices::sameDevice(device, line.device())
+        return line.isOpen() && PortChoices::sameDevice(device, line.device())
                    ? std::optional(line.wiring())
                    : std::nullopt;
     });

@@ -7,6 +7,8 @@
 #include "core/Conversions.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 // The translations' context for the status line.
@@ -14,9 +16,35 @@ struct StatusLine
 {
     Q_DECLARE_TR_FUNCTIONS(StatusLine)
 };
-} // namespace
 
-#include <QCoreApplication>
+// The pedal as the line has room for it: udev's by-id name without its bus and event
+// parts ("PCsensor_FootSwitch" of usb-PCsensor_FootSwitch-event-kbd), else the node's name.
+QString pedalName(const QString &path)
+{
+    static const QRegularExpression byId(
+        QStringLiteral(R"(^(?:usb|bluetooth|serio|platform|pci)-(.+?)(?:-if\d+)?-event-\w+$)"));
+    const QString name = QFileInfo(path).fileName();
+    const QRegularExpressionMatch match = byId.match(name);
+    return match.hasMatch() ? match.captured(1) : name;
+}
+
+// The caption with the pedal in the port's place.
+QString pedalCaption(const StatusInputs &in)
+{
+    const QString pedal = pedalName(in.pedal.trimmed());
+    if (in.link == LinkMode::Automation)
+        return in.openChecked ? StatusLine::tr("OLE Link - PEDAL %1: OPEN").arg(pedal)
+                              : StatusLine::tr("OLE Link - PEDAL %1: CLOSED").arg(pedal);
+    if (in.linkConnected)
+        return in.openChecked ? StatusLine::tr("TCP: %1 Port %2 - PEDAL %3: OPEN")
+                                    .arg(in.serverHost, in.serverPort, pedal)
+                              : StatusLine::tr("TCP: %1 Port %2 - PEDAL %3: CLOSED")
+                                    .arg(in.serverHost, in.serverPort, pedal);
+    return in.openChecked ? StatusLine::tr("TCP Disconnected - PEDAL %1: OPEN").arg(pedal)
+                          : StatusLine::tr("TCP Disconnected - PEDAL %1: CLOSED").arg(pedal);
+}
+
+} // namespace
 
 StatusView computeStatus(const StatusInputs &in)
 {
@@ -56,6 +84,10 @@ StatusView computeStatus(const StatusInputs &in)
     }
 
     // The link part and the port part are one line; each translates as a whole.
+    if (!in.pedal.trimmed().isEmpty()) {
+        view.caption = pedalCaption(in);
+        return view;
+    }
     const QString number = Conversions::decimalText(qint64(in.portNumber));
     if (in.link == LinkMode::Automation) {
         view.caption = in.openChecked ? StatusLine::tr("OLE Link - PORT %1: OPEN").arg(number)

@@ -24,6 +24,8 @@ struct StatusInputs
     QString serverHost;
     QString serverPort;
     qint16 portNumber = 0;
+    // INPUTDEVICE as stored: while set, the port part names the pedal instead of the port.
+    QString pedal;
 };
 
 // What the status refresh sets, every time, whether or not it changed.

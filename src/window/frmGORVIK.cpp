@@ -491,6 +491,7 @@ void frmGORVIK::refreshStatus()
     in.serverHost = trimSpaces(m_ui->txtIP->text());
     in.serverPort = trimSpaces(m_ui->txtPort->text());
     in.portNumber = m_comPortNum;
+    in.pedal = m_footswitchSettings.inputDevice;
     const StatusView view = computeStatus(in);
 
     // Only what changes is handed to the widgets.

@@ -75,19 +75,43 @@ void tst_StatusRefresh::statusLine_data()
     QTest::addColumn<bool>("open");
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("caption");
+    // INPUTDEVICE; none unless the row says.
+    QTest::addColumn<QString>("pedal");
 
+    const QString byId = QStringLiteral("/dev/input/by-id/usb-PCsensor_FootSwitch-event-kbd");
     // clang-format off
-    QTest::newRow("OLE, open") << int(LinkMode::Automation) << false << true << 1 << "OLE Link - PORT 1: OPEN";
-    QTest::newRow("OLE, closed") << int(LinkMode::Automation) << false << false << 1 << "OLE Link - PORT1: CLOSED";
+    QTest::newRow("OLE, open") << int(LinkMode::Automation) << false << true << 1 << "OLE Link - PORT 1: OPEN" << QString();
+    QTest::newRow("OLE, closed") << int(LinkMode::Automation) << false << false << 1 << "OLE Link - PORT1: CLOSED" << QString();
     QTest::newRow("TCP connected, open")
-        << int(LinkMode::Tcp) << true << true << 3 << "TCP: 127.0.0.1 Port 9200 - PORT 3: OPEN";
+        << int(LinkMode::Tcp) << true << true << 3 << "TCP: 127.0.0.1 Port 9200 - PORT 3: OPEN" << QString();
     QTest::newRow("TCP disconnected, closed")
-        << int(LinkMode::Tcp) << false << false << 3 << "TCP Disconnected - PORT3: CLOSED";
-    QTest::newRow("negative port") << int(LinkMode::Automation) << false << false << -2 << "OLE Link - PORT-2: CLOSED";
+        << int(LinkMode::Tcp) << false << false << 3 << "TCP Disconnected - PORT3: CLOSED" << QString();
+    QTest::newRow("negative port") << int(LinkMode::Automation) << false << false << -2 << "OLE Link - PORT-2: CLOSED" << QString();
     QTest::newRow("OLE ignores the TCP flag")
-        << int(LinkMode::Automation) << true << false << 12 << "OLE Link - PORT12: CLOSED";
+        << int(LinkMode::Automation) << true << false << 12 << "OLE Link - PORT12: CLOSED" << QString();
     QTest::newRow("widest port") << int(LinkMode::Automation) << false << true << -32768
-                                 << "OLE Link - PORT -32768: OPEN";
+                                 << "OLE Link - PORT -32768: OPEN" << QString();
+    QTest::newRow("pedal, OLE, open") << int(LinkMode::Automation) << false << true << 1
+                                      << "OLE Link - PEDAL PCsensor_FootSwitch: OPEN" << byId;
+    QTest::newRow("pedal, OLE, closed") << int(LinkMode::Automation) << false << false << 1
+                                        << "OLE Link - PEDAL PCsensor_FootSwitch: CLOSED" << byId;
+    QTest::newRow("pedal, TCP connected, open")
+        << int(LinkMode::Tcp) << true << true << 3
+        << "TCP: 127.0.0.1 Port 9200 - PEDAL PCsensor_FootSwitch: OPEN" << byId;
+    QTest::newRow("pedal, TCP connected, closed")
+        << int(LinkMode::Tcp) << true << false << 3
+        << "TCP: 127.0.0.1 Port 9200 - PEDAL PCsensor_FootSwitch: CLOSED" << byId;
+    QTest::newRow("pedal, TCP disconnected, open")
+        << int(LinkMode::Tcp) << false << true << 3 << "TCP Disconnected - PEDAL PCsensor_FootSwitch: OPEN" << byId;
+    QTest::newRow("pedal, TCP disconnected, closed")
+        << int(LinkMode::Tcp) << false << false << 3 << "TCP Disconnected - PEDAL PCsensor_FootSwitch: CLOSED" << byId;
+    QTest::newRow("pedal by its interface's name")
+        << int(LinkMode::Automation) << false << true << 1 << "OLE Link - PEDAL Foot_Pedal_01: OPEN"
+        << "/dev/input/by-id/usb-Foot_Pedal_01-if01-event-joystick";
+    QTest::newRow("pedal by its node") << int(LinkMode::Automation) << false << true << 1
+                                       << "OLE Link - PEDAL event7: OPEN" << "/dev/input/event7";
+    QTest::newRow("blank pedal is the port") << int(LinkMode::Automation) << false << true << 1
+                                             << "OLE Link - PORT 1: OPEN" << "  ";
     // clang-format on
 }
 
@@ -97,8 +121,10 @@ void tst_StatusRefresh::statusLine()
     QFETCH(bool, connected);
     QFETCH(bool, open);
     QFETCH(int, port);
+    QFETCH(QString, pedal);
 
     StatusInputs in;
+    in.pedal = pedal;
     in.link = LinkMode(link);
     in.linkConnected = connected;
     in.openChecked = open;
