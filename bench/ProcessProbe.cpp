@@ -3,9 +3,11 @@
 
 #include "ProcessProbe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QList>
 
+#include <sched.h>
 #include <unistd.h>
 
 namespace ProcessProbe {
@@ -30,6 +32,18 @@ qint64 cpuNanoseconds(qint64 pid)
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     return file.readAll().split(' ').value(0).toLongLong();
+}
+
+qint64 threadsCpuNanoseconds(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    qint64 total = 0;
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (file.open(QIODevice::ReadOnly))
+            total += file.readAll().split(' ').value(0).toLongLong();
+    }
+    return total;
 }
 
 namespace {
@@ -68,6 +82,42 @@ qint64 contextSwitches(qint64 pid)
 {
     return statusField(pid, "voluntary_ctxt_switches:") +
            statusField(pid, "nonvoluntary_ctxt_switches:");
+}
+
+Scheduling highestPriorityThread(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    Scheduling highest;
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = file.readAll();
+        // After the name: state is field 3, rt_priority field 40, policy field 41.
+        const qsizetype close = stat.lastIndexOf(')');
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() < 39)
+            continue;
+        const int priority = fields[37].toInt();
+        if (priority > highest.priority || highest.thread.isEmpty()) {
+            highest.priority = priority;
+            highest.policy = fields[38].toInt();
+            highest.thread = QString::fromLocal8Bit(
+                stat.mid(stat.indexOf('(') + 1, close - stat.indexOf('(') - 1));
+        }
+    }
+    return highest;
+}
+
+QString describe(const Scheduling &scheduling)
+{
+    const int policy = scheduling.policy & ~SCHED_RESET_ON_FORK;
+    if (policy != SCHED_RR && policy != SCHED_FIFO)
+        return QStringLiteral("SCHED_OTHER");
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(policy == SCHED_RR ? QStringLiteral("SCHED_RR") : QStringLiteral("SCHED_FIFO"))
+        .arg(scheduling.priority)
+        .arg(scheduling.thread);
 }
 
 } // namespace ProcessProbe

@@ -5,9 +5,13 @@
 // both links, woken by the DSR edge and with the edge refused, processor use while idle,
 // peak memory and start-up time, each next to its reference measured in the same run;
 // then the unkey guard's cost and how soon it unkeys after the program's death, and what
-// the guard costs the program that tells it.
+// the guard costs the program that tells it. A second table sets press-to-wire beside a
+// floor program's, idle, under load and with the window busy, and start-up, idle processor
+// use and memory beside their references.
 #include "ChildProcesses.h"
+#include "FloorBench.h"
 #include "GuardBench.h"
+#include "Launch.h"
 #include "PrivateBus.h"
 #include "ProcessProbe.h"
 #include "RigsimProcess.h"
@@ -15,16 +19,16 @@
 #include "TestEnvironment.h"
 #include "VirtualDisplay.h"
 #include "VirtualFootswitch.h"
+#include "Waiting.h"
+#include "WireProbe.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -39,97 +43,11 @@ struct Options
     int guardWords = 2000;
 };
 
-void say(const QString &text)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-// True once a viewable window with exactly this title exists on the display.
-bool hasVisibleWindow(const VirtualDisplay &display, const QString &title)
-{
-    QProcess search;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    search.setProcessEnvironment(environment);
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
-    search.waitForFinished(5000);
-    return search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
-}
-
-void pumpFor(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-}
-
-template <typename Condition> bool waitFor(Condition condition, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-// One run of a program on the benchmark's display and bus.
-class Launch
-{
-public:
-    Launch(const QString &program, const VirtualDisplay &display, const QString &bus,
-           const TestEnvironment &env, const VirtualFootswitch *footswitch = nullptr,
-           const QStringList &arguments = {})
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), display.name());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.configFolder());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), env.runtimeFolder());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
-        environment.remove(QStringLiteral("LD_PRELOAD"));
-        if (footswitch)
-            footswitch->addTo(environment);
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_clock.start();
-        m_process.start(program, arguments);
-        m_process.waitForStarted();
-    }
-
-    ~Launch()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        ::kill(pid_t(m_process.processId()), SIGTERM);
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    qint64 pid() const { return m_process.processId(); }
-    qint64 elapsedNs() const { return m_clock.nsecsElapsed(); }
-
-private:
-    QProcess m_process;
-    QElapsedTimer m_clock;
-};
-
-// The program has opened the port and set its lines (and, unless refused, waits for the
-// edge).
-bool portReady(const VirtualFootswitch &footswitch, bool edgeWait)
-{
-    return footswitch.dtr() && !footswitch.rts() && (!edgeWait || footswitch.edgeWaiters() > 0);
-}
+using Waiting::hasVisibleWindow;
+using Waiting::portReady;
+using Waiting::pumpFor;
+using Waiting::say;
+using Waiting::waitFor;
 
 struct Latencies
 {
@@ -208,9 +126,19 @@ Latencies measureLatency(const QByteArray &link, bool edgeWait, const QString &k
     return result;
 }
 
-// Processor use of a program that holds the footswitch's port open and idles.
-double idleCpuPercent(const QString &path, bool gorvik, bool edgeWait, const Options &options,
-                      const VirtualDisplay &display, const PrivateBus &bus)
+// Where an idle window's focus is: where it starts (a selected option), or in a text box,
+// whose cursor blinks.
+enum class Focus
+{
+    AtStart,
+    InTextBox,
+};
+
+// Processor use of a program that holds the footswitch's port open and idles, all its
+// threads counted to the nanosecond. The window is clicked first, so that it is active:
+// on the receive command's box, or on the status line, which takes no focus.
+double idleCpuPercent(const QString &path, bool gorvik, bool edgeWait, Focus focus,
+                      const Options &options, const VirtualDisplay &display, const PrivateBus &bus)
 {
     TestEnvironment env;
     env.writeSettings("COMPORT=2\nAUTO=1\n");
@@ -225,10 +153,21 @@ double idleCpuPercent(const QString &path, bool gorvik, bool edgeWait, const Opt
     if (!waitFor([&] { return portReady(footswitch, gorvik && edgeWait); }, 20000))
         return -1;
     pumpFor(2000);
-    const double before = ProcessProbe::cpuSeconds(program.pid());
+    if (gorvik) {
+        const QStringList windows = Waiting::visibleWindows(display, QStringLiteral("Gorvik"));
+        const bool inText = focus == Focus::InTextBox;
+        if (windows.size() != 1 ||
+            !Waiting::xdotool(display, {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                        windows.first(), QString::number(inText ? 148 : 300),
+                                        QString::number(inText ? 161 : 116),
+                                        QStringLiteral("click"), QStringLiteral("1")}))
+            say(QStringLiteral("idle: could not click into the window"));
+        pumpFor(1000);
+    }
+    const qint64 before = ProcessProbe::threadsCpuNanoseconds(program.pid());
     QThread::sleep(unsigned(options.idleSeconds));
-    const double used = ProcessProbe::cpuSeconds(program.pid()) - before;
-    return used / options.idleSeconds * 100.0;
+    const qint64 used = ProcessProbe::threadsCpuNanoseconds(program.pid()) - before;
+    return double(used) / 1e9 / options.idleSeconds * 100.0;
 }
 
 struct StartFigures
@@ -237,20 +176,31 @@ struct StartFigures
     QList<double> peakMiB;
 };
 
+// Launch to the window shown, and the peak memory after. Settings with AUTO open the
+// footswitch at start: a port is then mapped to a virtual footswitch of the run's own.
 StartFigures measureStart(const QString &program, const QString &title, const Options &options,
-                          const VirtualDisplay &display, const PrivateBus &bus)
+                          const VirtualDisplay &display, const PrivateBus &bus,
+                          const QByteArray &settings = {})
 {
     StartFigures figures;
     for (int run = 0; run < options.startRuns; ++run) {
         TestEnvironment env;
-        env.writeSettings(QByteArray());
-        Launch launch(program, display, bus.address(), env);
+        env.writeSettings(settings);
+        VirtualFootswitch footswitch;
+        const bool withPort = settings.contains("AUTO=1");
+        if (withPort && !footswitch.create())
+            continue;
+        if (withPort)
+            footswitch.mapPort(env.configFolder(), 2);
+        Launch launch(program, display, bus.address(), env, withPort ? &footswitch : nullptr);
         if (!waitFor([&] { return hasVisibleWindow(display, title); }, 20000)) {
             say(QStringLiteral("%1 showed no window").arg(title));
             continue;
         }
         figures.startMs << double(launch.elapsedNs()) / 1e6;
         pumpFor(1000);
+        if (withPort && !portReady(footswitch, true))
+            say(QStringLiteral("%1 did not open the port at start").arg(title));
         figures.peakMiB << double(ProcessProbe::peakResidentKiB(launch.pid())) / 1024.0;
     }
     return figures;
@@ -401,6 +351,70 @@ void latencyRows(const QString &name, const Latencies &l, bool edgeWait)
                 own.median() <= 0.15 && own.percentile(99) <= 1.6 ? "met" : "missed");
 }
 
+// What the second table compares with its references; measured once for both tables.
+struct Shared
+{
+    QList<double> idleAtStart, idleInText, idleBare;
+    StartFigures gorvik, gorvikAuto, bare;
+};
+
+void measureShared(const Options &options, const VirtualDisplay &display, const PrivateBus &bus,
+                   Shared *shared, QList<double> *idlePoll)
+{
+    say(QStringLiteral("processor use while idle..."));
+    const QString gorvik = QStringLiteral(GORVIK_PATH);
+    for (int run = 0; run < options.idleRuns; ++run) {
+        shared->idleAtStart << idleCpuPercent(gorvik, true, true, Focus::AtStart, options, display,
+                                              bus);
+        shared->idleInText << idleCpuPercent(gorvik, true, true, Focus::InTextBox, options, display,
+                                             bus);
+        if (idlePoll)
+            *idlePoll << idleCpuPercent(gorvik, true, false, Focus::AtStart, options, display, bus);
+        shared->idleBare << idleCpuPercent(QStringLiteral(BAREPOLLER_PATH), false, false,
+                                           Focus::AtStart, options, display, bus);
+    }
+
+    say(QStringLiteral("start-up and memory..."));
+    // AUTO opens the footswitch and the TCP link at start; the link needs a listener.
+    WireProbe listener;
+    QString error;
+    if (!listener.start(0, &error))
+        say(error);
+    shared->gorvik = measureStart(gorvik, QStringLiteral("Gorvik"), options, display, bus);
+    shared->gorvikAuto = measureStart(gorvik, QStringLiteral("Gorvik"), options, display, bus,
+                                      "COMPORT=2\nAUTO=1\nLINK=1\nTCPIP=127.0.0.1\nTCPPORT=" +
+                                          QByteArray::number(listener.port()) + "\n");
+    shared->bare = measureStart(QStringLiteral(BAREWINDOW_PATH), QStringLiteral("Bare window"),
+                                options, display, bus);
+}
+
+// Figures beside their references with the targets, for reference only: no verdict.
+void printFloorTable(const Options &options, const Shared &shared, const FloorBench::Figures &floor)
+{
+    std::printf("\n| Measure | Figure: median (min–max) or percentiles | Ratio | Target |\n");
+    std::printf("|---|---|---|---|\n");
+    FloorBench::printRows(floor);
+    const Stats autoStart(shared.gorvikAuto.startMs), bareStart(shared.bare.startMs);
+    std::printf("| Start-up to window shown, AUTO on TCP (%d runs) | Gorvik %s ms; one-label "
+                "window %s ms | %.2f × | ≤ 1.3 × bare window |\n",
+                options.startRuns, qPrintable(autoStart.summary(0)),
+                qPrintable(bareStart.summary(0)), autoStart.median() / bareStart.median());
+    const Stats atStart(shared.idleAtStart), inText(shared.idleInText), bare(shared.idleBare);
+    std::printf("| Processor use, port open and idle (%d × %d s) | Gorvik, focus in a text box "
+                "%s %%, elsewhere %s %%; bare poller %s %% of one core | %.2f × and %.2f × | "
+                "≤ 1.05 × bare poller, focused or not |\n",
+                options.idleRuns, options.idleSeconds, qPrintable(inText.summary(3)),
+                qPrintable(atStart.summary(3)), qPrintable(bare.summary(3)),
+                inText.median() / bare.median(), atStart.median() / bare.median());
+    const Stats gorvikPeak(shared.gorvik.peakMiB), autoPeak(shared.gorvikAuto.peakMiB),
+        barePeak(shared.bare.peakMiB);
+    std::printf("| Peak resident memory (%d runs) | Gorvik %s MiB, with AUTO on TCP %s MiB; "
+                "one-label window %s MiB | %.2f × and %.2f × | |\n",
+                options.startRuns, qPrintable(gorvikPeak.summary(1)),
+                qPrintable(autoPeak.summary(1)), qPrintable(barePeak.summary(1)),
+                gorvikPeak.median() / barePeak.median(), autoPeak.median() / barePeak.median());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -434,6 +448,15 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The rows beside the floor and the references alone, for a change to the keying path.
+    if (app.arguments().contains(QStringLiteral("--floor"))) {
+        Shared shared;
+        measureShared(options, display, bus, &shared, nullptr);
+        const FloorBench::Figures floor = FloorBench::measure(options.changes, display, bus);
+        printFloorTable(options, shared, floor);
+        return 0;
+    }
+
     // Each link with the edge and with it refused, one after the other on the same machine.
     const QString tcpKeyed = QStringLiteral("tcp \"TX;\"");
     const QString tcpUnkeyed = QStringLiteral("tcp \"RX;\"");
@@ -450,21 +473,15 @@ int main(int argc, char *argv[])
     const Latencies olePoll =
         measureLatency("LINK=0\n", false, oleKeyed, oleUnkeyed, options, display, bus);
 
-    say(QStringLiteral("processor use while idle..."));
-    QList<double> idleEdge, idlePoll, idleBare;
-    for (int run = 0; run < options.idleRuns; ++run) {
-        const QString gorvik = QStringLiteral(GORVIK_PATH);
-        idleEdge << idleCpuPercent(gorvik, true, true, options, display, bus);
-        idlePoll << idleCpuPercent(gorvik, true, false, options, display, bus);
-        idleBare << idleCpuPercent(QStringLiteral(BAREPOLLER_PATH), false, false, options, display,
-                                   bus);
-    }
+    QList<double> idlePoll;
+    Shared shared;
+    measureShared(options, display, bus, &shared, &idlePoll);
+    const QList<double> &idleEdge = shared.idleAtStart;
+    const QList<double> &idleBare = shared.idleBare;
+    const StartFigures &gorvik = shared.gorvik;
+    const StartFigures &bare = shared.bare;
 
-    say(QStringLiteral("start-up and memory..."));
-    const StartFigures gorvik =
-        measureStart(QStringLiteral(GORVIK_PATH), QStringLiteral("Gorvik"), options, display, bus);
-    const StartFigures bare = measureStart(QStringLiteral(BAREWINDOW_PATH),
-                                           QStringLiteral("Bare window"), options, display, bus);
+    const FloorBench::Figures floor = FloorBench::measure(options.changes, display, bus);
 
     say(QStringLiteral("the unkey guard..."));
     const GuardBench::Figures guard =
@@ -501,5 +518,6 @@ int main(int argc, char *argv[])
                 qPrintable(bareStart.summary(0)), startRatio, startRatio <= 1.1 ? "met" : "missed");
     GuardBench::printRows(guard);
     wiredGuardRows(wired, options.idleSeconds);
+    printFloorTable(options, shared, floor);
     return 0;
 }
