@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 
 namespace FloorBench {
 

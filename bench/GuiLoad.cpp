@@ -10,11 +10,10 @@
 
 namespace {
 
-// The help button's middle and the window's size, in the window's own pixels (its form).
-constexpr int HelpX = 241;
-constexpr int HelpY = 203;
+// The window's form and its help button's middle, in the form's pixels.
 constexpr int Width = 331;
 constexpr int Height = 230;
+constexpr QPointF Help(241, 203);
 constexpr int StepMs = 20;
 
 } // namespace
@@ -34,9 +33,7 @@ bool GuiLoad::start(const VirtualDisplay &display, const QString &title, int sec
         return false;
     }
     const QString window = windows.first();
-    Waiting::xdotool(display, {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                               QString::number(HelpX), QString::number(HelpY),
-                               QStringLiteral("click"), QStringLiteral("1")});
+    Waiting::clickInForm(display, window, Help, QSizeF(Width, Height));
     // The box carries the program's title too.
     if (!Waiting::waitFor([&] { return Waiting::visibleWindows(display, title).size() >= 2; },
                           5000)) {

@@ -67,4 +67,30 @@ bool xdotool(const VirtualDisplay &display, const QStringList &arguments)
            run.exitCode() == 0;
 }
 
+bool clickInForm(const VirtualDisplay &display, const QString &window, QPointF formPoint,
+                 QSizeF formSize)
+{
+    QProcess geometry;
+    geometry.setProcessEnvironment(displayEnvironment(display));
+    geometry.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    if (!geometry.waitForFinished(5000) || geometry.exitCode() != 0)
+        return false;
+    double width = 0;
+    double height = 0;
+    for (const QByteArray &line : geometry.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("WIDTH="))
+            width = line.mid(6).toDouble();
+        else if (line.startsWith("HEIGHT="))
+            height = line.mid(7).toDouble();
+    }
+    if (width <= 0 || height <= 0)
+        return false;
+    const int x = qRound(formPoint.x() * width / formSize.width());
+    const int y = qRound(formPoint.y() * height / formSize.height());
+    return xdotool(display, {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                             QString::number(x), QString::number(y), QStringLiteral("click"),
+                             QStringLiteral("1")});
+}
+
 } // namespace Waiting

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QThread>
 
@@ -41,5 +43,9 @@ inline bool hasVisibleWindow(const VirtualDisplay &display, const QString &title
 bool portReady(const VirtualFootswitch &footswitch, bool edgeWait);
 // Runs xdotool with these arguments on the display; true when it succeeded.
 bool xdotool(const VirtualDisplay &display, const QStringList &arguments);
+// Clicks the point of a window given in its form's pixels (formWidth × formHeight as the
+// .ui draws it), scaled to the window's size as shown: the form grows with its fonts.
+bool clickInForm(const VirtualDisplay &display, const QString &window, QPointF formPoint,
+                 QSizeF formSize);
 
 } // namespace Waiting

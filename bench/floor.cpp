@@ -5,7 +5,7 @@
 // It blocks in TIOCMIWAIT on DSR and writes "TX;" or "RX;" to a TCP server at each change;
 // no Qt, no threads, no allocation after the start. Plain C in all but the file's name.
 //   gorvik_floor DEVICE PORT [PRIORITY]   (PRIORITY > 0: SCHED_RR at that priority)
-// Prints "ready" once it waits for the first edge; fails with a message on stderr.
+// Fails with a message on stderr.
 
 #include <cerrno>
 #include <cstdio>
@@ -69,9 +69,10 @@ int main(int argc, char **argv)
         struct sched_param param;
         std::memset(&param, 0, sizeof param);
         param.sched_priority = priority;
+        // Where the machine refuses it, the normal priority; the bench reports what it got.
         errno = pthread_setschedparam(pthread_self(), SCHED_RR, &param);
         if (errno != 0)
-            return fail("SCHED_RR");
+            std::fprintf(stderr, "gorvik_floor: SCHED_RR %d: %s\n", priority, std::strerror(errno));
     }
 
     int level = 0;

@@ -30,6 +30,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -154,13 +155,11 @@ double idleCpuPercent(const QString &path, bool gorvik, bool edgeWait, Focus foc
         return -1;
     pumpFor(2000);
     if (gorvik) {
+        // In the form's pixels: the middle of the receive command's box and of the status.
+        const QPointF point = focus == Focus::InTextBox ? QPointF(152, 161) : QPointF(165, 116);
         const QStringList windows = Waiting::visibleWindows(display, QStringLiteral("Gorvik"));
-        const bool inText = focus == Focus::InTextBox;
         if (windows.size() != 1 ||
-            !Waiting::xdotool(display, {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                                        windows.first(), QString::number(inText ? 148 : 300),
-                                        QString::number(inText ? 161 : 116),
-                                        QStringLiteral("click"), QStringLiteral("1")}))
+            !Waiting::clickInForm(display, windows.first(), point, QSizeF(331, 230)))
             say(QStringLiteral("idle: could not click into the window"));
         pumpFor(1000);
     }
@@ -428,6 +427,16 @@ int main(int argc, char *argv[])
         options.startRuns = 3;
         options.guardDeaths = 5;
         options.guardWords = 300;
+    }
+
+    // An operator's limit for real-time priority (limits.conf's rtprio), for the programs the
+    // bench starts: the machine's own, unless given.
+    const qsizetype rtprio = app.arguments().indexOf(QStringLiteral("--rtprio"));
+    if (rtprio > 0) {
+        const rlim_t limit = app.arguments().value(rtprio + 1).toUInt();
+        const rlimit wanted{limit, limit};
+        if (setrlimit(RLIMIT_RTPRIO, &wanted) != 0)
+            say(QStringLiteral("--rtprio: this user may not raise RLIMIT_RTPRIO"));
     }
 
     QString error;
