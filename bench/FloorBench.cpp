@@ -261,7 +261,13 @@ void printRows(const Figures &f)
                 "p99 | p99 ≤ 1.2 × idle p99 |\n",
                 qPrintable(GuiLoad::description()), qPrintable(percentiles(f.gorvikBusy)),
                 ratio(busy.percentile(99), gorvikIdle.percentile(99)));
-    std::printf("| The bench's presser and wire probe | %s | | |\n", qPrintable(f.benchScheduling));
+    rlimit limit{};
+    getrlimit(RLIMIT_RTPRIO, &limit);
+    const QString rtprio = limit.rlim_cur == RLIM_INFINITY ? QStringLiteral("unlimited")
+                                                           : QString::number(limit.rlim_cur);
+    std::printf("| Scheduling | the programs' RLIMIT_RTPRIO %s; the bench's presser and wire "
+                "probe %s | | |\n",
+                qPrintable(rtprio), qPrintable(f.benchScheduling));
 }
 
 } // namespace FloorBench

@@ -78,8 +78,6 @@ int main(int argc, char **argv)
     int level = 0;
     if (dsrLevel(fd, &level) != 0)
         return fail("TIOCMGET");
-    std::printf("ready\n");
-    std::fflush(stdout);
     for (;;) {
         if (ioctl(fd, TIOCMIWAIT, TIOCM_DSR) != 0 && errno != EINTR)
             return fail("TIOCMIWAIT");
