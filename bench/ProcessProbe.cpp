@@ -48,10 +48,11 @@ qint64 threadsCpuNanoseconds(qint64 pid)
 
 namespace {
 
-// The number at the start of a /proc/<pid>/status field, e.g. "VmHWM:".
-qint64 statusField(qint64 pid, const QByteArray &name)
+// The number at the start of a field of /proc/<process>/status, e.g. "VmHWM:"; process is
+// a pid, or "<pid>/task/<tid>" for one thread.
+qint64 statusField(const QString &process, const QByteArray &name)
 {
-    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile file(QStringLiteral("/proc/%1/status").arg(process));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : file.readAll().split('\n')) {
@@ -59,6 +60,11 @@ qint64 statusField(qint64 pid, const QByteArray &name)
             return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+qint64 statusField(qint64 pid, const QByteArray &name)
+{
+    return statusField(QString::number(pid), name);
 }
 
 } // namespace
@@ -82,6 +88,18 @@ qint64 contextSwitches(qint64 pid)
 {
     return statusField(pid, "voluntary_ctxt_switches:") +
            statusField(pid, "nonvoluntary_ctxt_switches:");
+}
+
+qint64 threadsContextSwitches(qint64 pid)
+{
+    qint64 total = 0;
+    for (const QString &task : QDir(QStringLiteral("/proc/%1/task").arg(pid))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = QStringLiteral("%1/task/%2").arg(pid).arg(task);
+        total += statusField(path, "voluntary_ctxt_switches:") +
+                 statusField(path, "nonvoluntary_ctxt_switches:");
+    }
+    return total;
 }
 
 Scheduling highestPriorityThread(qint64 pid)

@@ -25,6 +25,8 @@ qint64 residentKiB(qint64 pid);
 qint64 ownResidentKiB(qint64 pid);
 // How often it has been put to sleep or taken off a core so far: each wake-up counts.
 qint64 contextSwitches(qint64 pid);
+// The same for all its threads now running.
+qint64 threadsContextSwitches(qint64 pid);
 
 // A thread's scheduling policy (SCHED_OTHER, SCHED_RR, ...) and real-time priority.
 struct Scheduling

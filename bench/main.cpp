@@ -136,37 +136,49 @@ enum class Focus
 };
 
 // Processor use of a program that holds the footswitch's port open and idles, all its
-// threads counted to the nanosecond. The window is clicked first, so that it is active:
-// on the receive command's box, or on the status line, which takes no focus.
-double idleCpuPercent(const QString &path, bool gorvik, bool edgeWait, Focus focus,
-                      const Options &options, const VirtualDisplay &display, const PrivateBus &bus)
+// threads counted to the nanosecond. The window is clicked first, so that it is active.
+struct Idle
+{
+    QList<double> cpuPercent;
+    QList<double> wakeupsPerSecond;
+};
+
+void measureIdle(const QString &path, bool gorvik, bool edgeWait, Focus focus,
+                 const Options &options, const VirtualDisplay &display, const PrivateBus &bus,
+                 Idle *idle)
 {
     TestEnvironment env;
     env.writeSettings("COMPORT=2\nAUTO=1\n");
     VirtualFootswitch footswitch;
     QString error;
     if (!footswitch.create(&error))
-        return -1;
+        return;
     footswitch.mapPort(env.configFolder(), 2);
     footswitch.setEdgeWaitRefused(!edgeWait);
     const QStringList arguments = gorvik ? QStringList() : QStringList{footswitch.devicePath()};
     Launch program(path, display, bus.address(), env, &footswitch, arguments);
     if (!waitFor([&] { return portReady(footswitch, gorvik && edgeWait); }, 20000))
-        return -1;
+        return;
     pumpFor(2000);
-    if (gorvik) {
-        // In the form's pixels: the middle of the receive command's box and of the status.
-        const QPointF point = focus == Focus::InTextBox ? QPointF(152, 161) : QPointF(165, 116);
-        const QStringList windows = Waiting::visibleWindows(display, QStringLiteral("Gorvik"));
+    {
+        // In the form's pixels: the middle of the receive command's box, or of the status
+        // line (the bare poller's label), which takes no focus. Both windows are 331 × 230.
+        const bool inText = gorvik && focus == Focus::InTextBox;
+        const QPointF point = inText ? QPointF(152, 161) : QPointF(165, 116);
+        const QStringList windows = Waiting::visibleWindows(
+            display, gorvik ? QStringLiteral("Gorvik") : QStringLiteral("Bare poller"));
         if (windows.size() != 1 ||
             !Waiting::clickInForm(display, windows.first(), point, QSizeF(331, 230)))
             say(QStringLiteral("idle: could not click into the window"));
         pumpFor(1000);
     }
     const qint64 before = ProcessProbe::threadsCpuNanoseconds(program.pid());
+    const qint64 wakeupsBefore = ProcessProbe::threadsContextSwitches(program.pid());
     QThread::sleep(unsigned(options.idleSeconds));
     const qint64 used = ProcessProbe::threadsCpuNanoseconds(program.pid()) - before;
-    return double(used) / 1e9 / options.idleSeconds * 100.0;
+    const qint64 wakeups = ProcessProbe::threadsContextSwitches(program.pid()) - wakeupsBefore;
+    idle->cpuPercent << double(used) / 1e9 / options.idleSeconds * 100.0;
+    idle->wakeupsPerSecond << double(wakeups) / options.idleSeconds;
 }
 
 struct StartFigures
@@ -353,24 +365,24 @@ void latencyRows(const QString &name, const Latencies &l, bool edgeWait)
 // What the second table compares with its references; measured once for both tables.
 struct Shared
 {
-    QList<double> idleAtStart, idleInText, idleBare;
+    Idle idleAtStart, idleInText, idleBare;
     StartFigures gorvik, gorvikAuto, bare;
 };
 
 void measureShared(const Options &options, const VirtualDisplay &display, const PrivateBus &bus,
-                   Shared *shared, QList<double> *idlePoll)
+                   Shared *shared, Idle *idlePoll)
 {
     say(QStringLiteral("processor use while idle..."));
     const QString gorvik = QStringLiteral(GORVIK_PATH);
     for (int run = 0; run < options.idleRuns; ++run) {
-        shared->idleAtStart << idleCpuPercent(gorvik, true, true, Focus::AtStart, options, display,
-                                              bus);
-        shared->idleInText << idleCpuPercent(gorvik, true, true, Focus::InTextBox, options, display,
-                                             bus);
+        measureIdle(gorvik, true, true, Focus::AtStart, options, display, bus,
+                    &shared->idleAtStart);
+        measureIdle(gorvik, true, true, Focus::InTextBox, options, display, bus,
+                    &shared->idleInText);
         if (idlePoll)
-            *idlePoll << idleCpuPercent(gorvik, true, false, Focus::AtStart, options, display, bus);
-        shared->idleBare << idleCpuPercent(QStringLiteral(BAREPOLLER_PATH), false, false,
-                                           Focus::AtStart, options, display, bus);
+            measureIdle(gorvik, true, false, Focus::AtStart, options, display, bus, idlePoll);
+        measureIdle(QStringLiteral(BAREPOLLER_PATH), false, false, Focus::AtStart, options, display,
+                    bus, &shared->idleBare);
     }
 
     say(QStringLiteral("start-up and memory..."));
@@ -398,13 +410,19 @@ void printFloorTable(const Options &options, const Shared &shared, const FloorBe
                 "window %s ms | %.2f × | ≤ 1.3 × bare window |\n",
                 options.startRuns, qPrintable(autoStart.summary(0)),
                 qPrintable(bareStart.summary(0)), autoStart.median() / bareStart.median());
-    const Stats atStart(shared.idleAtStart), inText(shared.idleInText), bare(shared.idleBare);
+    const Stats atStart(shared.idleAtStart.cpuPercent), inText(shared.idleInText.cpuPercent),
+        bare(shared.idleBare.cpuPercent);
+    const Stats atStartWakeups(shared.idleAtStart.wakeupsPerSecond),
+        inTextWakeups(shared.idleInText.wakeupsPerSecond),
+        bareWakeups(shared.idleBare.wakeupsPerSecond);
     std::printf("| Processor use, port open and idle (%d × %d s) | Gorvik, focus in a text box "
-                "%s %%, elsewhere %s %%; bare poller %s %% of one core | %.2f × and %.2f × | "
-                "≤ 1.05 × bare poller, focused or not |\n",
+                "%s %%, elsewhere %s %%; bare poller %s %% of one core (wake-ups a second: "
+                "%s, %s; %s) | %.2f × and %.2f × | ≤ 1.05 × bare poller, focused or not |\n",
                 options.idleRuns, options.idleSeconds, qPrintable(inText.summary(3)),
                 qPrintable(atStart.summary(3)), qPrintable(bare.summary(3)),
-                inText.median() / bare.median(), atStart.median() / bare.median());
+                qPrintable(inTextWakeups.summary(1)), qPrintable(atStartWakeups.summary(1)),
+                qPrintable(bareWakeups.summary(1)), inText.median() / bare.median(),
+                atStart.median() / bare.median());
     const Stats gorvikPeak(shared.gorvik.peakMiB), autoPeak(shared.gorvikAuto.peakMiB),
         barePeak(shared.bare.peakMiB);
     std::printf("| Peak resident memory (%d runs) | Gorvik %s MiB, with AUTO on TCP %s MiB; "
@@ -482,11 +500,11 @@ int main(int argc, char *argv[])
     const Latencies olePoll =
         measureLatency("LINK=0\n", false, oleKeyed, oleUnkeyed, options, display, bus);
 
-    QList<double> idlePoll;
+    Idle idlePoll;
     Shared shared;
     measureShared(options, display, bus, &shared, &idlePoll);
-    const QList<double> &idleEdge = shared.idleAtStart;
-    const QList<double> &idleBare = shared.idleBare;
+    const QList<double> &idleEdge = shared.idleAtStart.cpuPercent;
+    const QList<double> &idleBare = shared.idleBare.cpuPercent;
     const StartFigures &gorvik = shared.gorvik;
     const StartFigures &bare = shared.bare;
 
@@ -497,7 +515,7 @@ int main(int argc, char *argv[])
         GuardBench::measure(options.idleSeconds, options.guardDeaths, options.guardWords);
     const WiredGuard wired = measureWiredGuard(options, display, bus);
 
-    const Stats edgeIdle(idleEdge), pollIdle(idlePoll), bareIdle(idleBare);
+    const Stats edgeIdle(idleEdge), pollIdle(idlePoll.cpuPercent), bareIdle(idleBare);
     const double idleRatio = edgeIdle.median() / bareIdle.median();
     const Stats gorvikStart(gorvik.startMs), bareStart(bare.startMs);
     const Stats gorvikPeak(gorvik.peakMiB), barePeak(bare.peakMiB);
