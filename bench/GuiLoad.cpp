@@ -42,7 +42,8 @@ bool GuiLoad::start(const VirtualDisplay &display, const QString &title, int sec
         return false;
     }
 
-    // The pointer goes round the window every 40 steps; every tenth step the window moves.
+    // The pointer sweeps across the window and back every 40 steps, 7 pixels lower at each
+    // (from the top again past the bottom); every tenth step the window moves.
     QByteArray script;
     const int steps = seconds * 1000 / StepMs;
     for (int step = 0; step < steps; ++step) {
