@@ -6,9 +6,13 @@
 // beside them, processor use while idle,
 // peak memory and start-up time, each next to its reference measured in the same run;
 // then the unkey guard's cost and how soon it unkeys after the program's death, and what
-// the guard costs the program that tells it.
+// the guard costs the program that tells it. A second table sets press-to-wire beside a
+// floor program's, idle, under load and with the window busy, and start-up, idle processor
+// use and memory beside their references.
 #include "ChildProcesses.h"
+#include "FloorBench.h"
 #include "GuardBench.h"
+#include "Launch.h"
 #include "PrivateBus.h"
 #include "ProcessProbe.h"
 #include "RigsimProcess.h"
@@ -17,9 +21,10 @@
 #include "VirtualDisplay.h"
 #include "VirtualFootswitch.h"
 #include "VirtualPedal.h"
+#include "Waiting.h"
+#include "WireProbe.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -27,8 +32,8 @@
 #include <QThread>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -42,109 +47,11 @@ struct Options
     int guardWords = 2000;
 };
 
-void say(const QString &text)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-// True once a viewable window with exactly this title exists on the display.
-bool hasVisibleWindow(const VirtualDisplay &display, const QString &title)
-{
-    QProcess search;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    search.setProcessEnvironment(environment);
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
-    search.waitForFinished(5000);
-    return search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
-}
-
-void pumpFor(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-}
-
-template <typename Condition> bool waitFor(Condition condition, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-// One run of a program on the benchmark's display and bus.
-class Launch
-{
-public:
-    Launch(const QString &program, const VirtualDisplay &display, const QString &bus,
-           const TestEnvironment &env, const VirtualFootswitch *footswitch = nullptr,
-           const QStringList &arguments = {}, bool pedal = false)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), display.name());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.configFolder());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), env.runtimeFolder());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
-        environment.remove(QStringLiteral("LD_PRELOAD"));
-        if (footswitch)
-            footswitch->addTo(environment);
-        if (pedal)
-            VirtualPedal::addTo(environment);
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_clock.start();
-        m_process.start(program, arguments);
-        m_process.waitForStarted();
-    }
-
-    ~Launch()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        ::kill(pid_t(m_process.processId()), SIGTERM);
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    qint64 pid() const { return m_process.processId(); }
-    qint64 elapsedNs() const { return m_clock.nsecsElapsed(); }
-
-private:
-    QProcess m_process;
-    QElapsedTimer m_clock;
-};
-
-// The program has opened the port and set its lines (and, unless refused, waits for the
-// edge).
-bool portReady(const VirtualFootswitch &footswitch, bool edgeWait)
-{
-    return footswitch.dtr() && !footswitch.rts() && (!edgeWait || footswitch.edgeWaiters() > 0);
-}
-
-// rigsim with both links, or a word on what kept it from starting.
-bool startRig(RigsimProcess &rigsim)
-{
-    QString error;
-    if (rigsim.start({}, &error))
-        return true;
-    say(QStringLiteral("rigsim: ") + error);
-    return false;
-}
+using Waiting::hasVisibleWindow;
+using Waiting::portReady;
+using Waiting::pumpFor;
+using Waiting::say;
+using Waiting::waitFor;
 
 struct Latencies
 {
@@ -162,9 +69,11 @@ Latencies measureLatency(const QByteArray &link, bool edgeWait, const QString &k
 {
     Latencies result;
     RigsimProcess rigsim;
-    if (!startRig(rigsim))
-        return result;
     QString error;
+    if (!rigsim.start({}, &error)) {
+        say(QStringLiteral("rigsim: ") + error);
+        return result;
+    }
     TestEnvironment env;
     env.writeSettings("COMPORT=2\nAUTO=1\nTCPIP=127.0.0.1\nTCPPORT=" +
                       QByteArray::number(rigsim.tcpPort()) + "\n" + link);
@@ -221,87 +130,58 @@ Latencies measureLatency(const QByteArray &link, bool edgeWait, const QString &k
     return result;
 }
 
-// The same for a USB pedal's key: from the record the kernel would hand over to the command
-// at rigsim. The program reads the pedal's events as they come, so there is no own share
-// to tell apart.
-Latencies measurePedalLatency(const QByteArray &link, const QString &keyed, const QString &unkeyed,
-                              const Options &options, const VirtualDisplay &display,
-                              const PrivateBus &bus)
+// Where an idle window's focus is: where it starts (a selected option), or in a text box,
+// whose cursor blinks.
+enum class Focus
 {
-    Latencies result;
-    RigsimProcess rigsim;
-    if (!startRig(rigsim))
-        return result;
-    QString error;
-    TestEnvironment env;
-    VirtualPedal pedal;
-    VirtualPedal::Description description;
-    description.stableName = QStringLiteral("usb-Bench_FootSwitch-event-kbd");
-    if (!pedal.create(env.path(QStringLiteral("input")), description, &error)) {
-        say(QStringLiteral("pedal: ") + error);
-        return result;
-    }
-    const int key = 48; // KEY_B
-    env.writeSettings(
-        "COMPORT=2\nAUTO=1\nTCPIP=127.0.0.1\nTCPPORT=" + QByteArray::number(rigsim.tcpPort()) +
-        "\nINPUTDEVICE=" + QFile::encodeName(pedal.stablePath()) + "\nINPUTKEY=KEY_B\n" + link);
+    AtStart,
+    InTextBox,
+};
 
-    Launch running(QStringLiteral(GORVIK_PATH), display, bus.address(), env, nullptr, {}, true);
-    if (!waitFor([&] { return pedal.isGrabbed(); }, 20000)) {
-        say(QStringLiteral("the program did not open the pedal"));
-        return result;
-    }
-    pumpFor(300);
-    rigsim.takeCommands();
+// Processor use of a program that holds the footswitch's port open and idles, all its
+// threads counted to the nanosecond. The window is clicked first, so that it is active.
+struct Idle
+{
+    QList<double> cpuPercent;
+    QList<double> wakeupsPerSecond;
+};
 
-    QList<qint64> changedNs;
-    QRandomGenerator random(20261217);
-    for (int change = 0; change < options.changes; ++change) {
-        pumpFor(150 + int(random.bounded(250)));
-        changedNs << qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::steady_clock::now().time_since_epoch())
-                                .count());
-        if (change % 2 == 0)
-            pedal.press(key);
-        else
-            pedal.release(key);
-    }
-    waitFor([&] { return rigsim.commands().size() >= options.changes; }, 5000);
-
-    const QStringList commands = rigsim.commands();
-    const QList<qint64> arrivals = rigsim.commandTimesNs();
-    for (int change = 0; change < options.changes; ++change) {
-        const QString expected = change % 2 == 0 ? keyed : unkeyed;
-        if (change >= commands.size() || commands[change] != expected) {
-            ++result.missing;
-            continue;
-        }
-        result.toWireMs << double(arrivals[change] - changedNs[change]) / 1e6;
-    }
-    return result;
-}
-
-// Processor use of a program that holds the footswitch's port open and idles.
-double idleCpuPercent(const QString &path, bool gorvik, bool edgeWait, const Options &options,
-                      const VirtualDisplay &display, const PrivateBus &bus)
+void measureIdle(const QString &path, bool gorvik, bool edgeWait, Focus focus,
+                 const Options &options, const VirtualDisplay &display, const PrivateBus &bus,
+                 Idle *idle)
 {
     TestEnvironment env;
     env.writeSettings("COMPORT=2\nAUTO=1\n");
     VirtualFootswitch footswitch;
     QString error;
     if (!footswitch.create(&error))
-        return -1;
+        return;
     footswitch.mapPort(env.configFolder(), 2);
     footswitch.setEdgeWaitRefused(!edgeWait);
     const QStringList arguments = gorvik ? QStringList() : QStringList{footswitch.devicePath()};
     Launch program(path, display, bus.address(), env, &footswitch, arguments);
     if (!waitFor([&] { return portReady(footswitch, gorvik && edgeWait); }, 20000))
-        return -1;
+        return;
     pumpFor(2000);
-    const double before = ProcessProbe::cpuSeconds(program.pid());
+    {
+        // In the form's pixels: the middle of the receive command's box, or of the status
+        // line (the bare poller's label), which takes no focus. Both windows are 331 × 230.
+        const bool inText = gorvik && focus == Focus::InTextBox;
+        const QPointF point = inText ? QPointF(152, 161) : QPointF(165, 116);
+        const QStringList windows = Waiting::visibleWindows(
+            display, gorvik ? QStringLiteral("Gorvik") : QStringLiteral("Bare poller"));
+        if (windows.size() != 1 ||
+            !Waiting::clickInForm(display, windows.first(), point, QSizeF(331, 230)))
+            say(QStringLiteral("idle: could not click into the window"));
+        pumpFor(1000);
+    }
+    const qint64 before = ProcessProbe::threadsCpuNanoseconds(program.pid());
+    const qint64 wakeupsBefore = ProcessProbe::threadsContextSwitches(program.pid());
     QThread::sleep(unsigned(options.idleSeconds));
-    const double used = ProcessProbe::cpuSeconds(program.pid()) - before;
-    return used / options.idleSeconds * 100.0;
+    const qint64 used = ProcessProbe::threadsCpuNanoseconds(program.pid()) - before;
+    const qint64 wakeups = ProcessProbe::threadsContextSwitches(program.pid()) - wakeupsBefore;
+    idle->cpuPercent << double(used) / 1e9 / options.idleSeconds * 100.0;
+    idle->wakeupsPerSecond << double(wakeups) / options.idleSeconds;
 }
 
 struct StartFigures
@@ -310,20 +190,31 @@ struct StartFigures
     QList<double> peakMiB;
 };
 
+// Launch to the window shown, and the peak memory after. Settings with AUTO open the
+// footswitch at start: a port is then mapped to a virtual footswitch of the run's own.
 StartFigures measureStart(const QString &program, const QString &title, const Options &options,
-                          const VirtualDisplay &display, const PrivateBus &bus)
+                          const VirtualDisplay &display, const PrivateBus &bus,
+                          const QByteArray &settings = {})
 {
     StartFigures figures;
     for (int run = 0; run < options.startRuns; ++run) {
         TestEnvironment env;
-        env.writeSettings(QByteArray());
-        Launch launch(program, display, bus.address(), env);
+        env.writeSettings(settings);
+        VirtualFootswitch footswitch;
+        const bool withPort = settings.contains("AUTO=1");
+        if (withPort && !footswitch.create())
+            continue;
+        if (withPort)
+            footswitch.mapPort(env.configFolder(), 2);
+        Launch launch(program, display, bus.address(), env, withPort ? &footswitch : nullptr);
         if (!waitFor([&] { return hasVisibleWindow(display, title); }, 20000)) {
             say(QStringLiteral("%1 showed no window").arg(title));
             continue;
         }
         figures.startMs << double(launch.elapsedNs()) / 1e6;
         pumpFor(1000);
+        if (withPort && !portReady(footswitch, true))
+            say(QStringLiteral("%1 did not open the port at start").arg(title));
         figures.peakMiB << double(ProcessProbe::peakResidentKiB(launch.pid())) / 1024.0;
     }
     return figures;
@@ -449,6 +340,96 @@ void wiredGuardRows(const WiredGuard &figures, int idleSeconds)
     row("automation link", figures.oleWith, figures.oleWithout);
 }
 
+// rigsim with both links, or a word on what kept it from starting.
+bool startRig(RigsimProcess &rigsim)
+{
+    QString error;
+    if (rigsim.start({}, &error))
+        return true;
+    say(QStringLiteral("rigsim: ") + error);
+    return false;
+}
+
+// The same for a USB pedal's key: from the record the kernel would hand over to the command
+// at rigsim. The program reads the pedal's events as they come, so there is no own share
+// to tell apart.
+Latencies measurePedalLatency(const QByteArray &link, const QString &keyed, const QString &unkeyed,
+                              const Options &options, const VirtualDisplay &display,
+                              const PrivateBus &bus)
+{
+    Latencies result;
+    RigsimProcess rigsim;
+    if (!startRig(rigsim))
+        return result;
+    QString error;
+    TestEnvironment env;
+    VirtualPedal pedal;
+    VirtualPedal::Description description;
+    description.stableName = QStringLiteral("usb-Bench_FootSwitch-event-kbd");
+    if (!pedal.create(env.path(QStringLiteral("input")), description, &error)) {
+        say(QStringLiteral("pedal: ") + error);
+        return result;
+    }
+    const int key = 48; // KEY_B
+    env.writeSettings(
+        "COMPORT=2\nAUTO=1\nTCPIP=127.0.0.1\nTCPPORT=" + QByteArray::number(rigsim.tcpPort()) +
+        "\nINPUTDEVICE=" + QFile::encodeName(pedal.stablePath()) + "\nINPUTKEY=KEY_B\n" + link);
+
+    Launch running(QStringLiteral(GORVIK_PATH), display, bus.address(), env, nullptr, {}, true);
+    if (!waitFor([&] { return pedal.isGrabbed(); }, 20000)) {
+        say(QStringLiteral("the program did not open the pedal"));
+        return result;
+    }
+    pumpFor(300);
+    rigsim.takeCommands();
+
+    QList<qint64> changedNs;
+    QRandomGenerator random(20261217);
+    for (int change = 0; change < options.changes; ++change) {
+        pumpFor(150 + int(random.bounded(250)));
+        changedNs << qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count());
+        if (change % 2 == 0)
+            pedal.press(key);
+        else
+            pedal.release(key);
+    }
+    waitFor([&] { return rigsim.commands().size() >= options.changes; }, 5000);
+
+    const QStringList commands = rigsim.commands();
+    const QList<qint64> arrivals = rigsim.commandTimesNs();
+    for (int change = 0; change < options.changes; ++change) {
+        const QString expected = change % 2 == 0 ? keyed : unkeyed;
+        if (change >= commands.size() || commands[change] != expected) {
+            ++result.missing;
+            continue;
+        }
+        result.toWireMs << double(arrivals[change] - changedNs[change]) / 1e6;
+    }
+    return result;
+}
+
+void pedalLatencyRow(const QString &name, const Latencies &l)
+{
+    const Stats wire(l.toWireMs);
+    QString changes = QStringLiteral("%1 changes").arg(l.toWireMs.size());
+    if (l.missing)
+        changes += QStringLiteral(", %1 unmatched").arg(l.missing);
+    if (wire.isEmpty()) {
+        std::printf("| Press-to-wire, %s, USB pedal (%s) | none | p50 ≤ 1 ms, p99 ≤ 10 ms | "
+                    "missed |\n",
+                    qPrintable(name), qPrintable(changes));
+        return;
+    }
+    std::printf("| Press-to-wire, %s, USB pedal (%s) | p50 %s, p95 %s, p99 %s, max %s | p50 ≤ 1 "
+                "ms, p99 ≤ 10 ms | %s |\n",
+                qPrintable(name), qPrintable(changes), qPrintable(ms(wire.median())),
+                qPrintable(ms(wire.percentile(95))), qPrintable(ms(wire.percentile(99))),
+                qPrintable(ms(wire.max())),
+                wire.median() <= 1.0 && wire.percentile(99) <= 10.0 ? "met" : "missed");
+}
+
 void latencyRows(const QString &name, const Latencies &l, bool edgeWait)
 {
     const Stats wire(l.toWireMs);
@@ -474,24 +455,74 @@ void latencyRows(const QString &name, const Latencies &l, bool edgeWait)
                 own.median() <= 0.15 && own.percentile(99) <= 1.6 ? "met" : "missed");
 }
 
-void pedalLatencyRow(const QString &name, const Latencies &l)
+// What the second table compares with its references; measured once for both tables.
+struct Shared
 {
-    const Stats wire(l.toWireMs);
-    QString changes = QStringLiteral("%1 changes").arg(l.toWireMs.size());
-    if (l.missing)
-        changes += QStringLiteral(", %1 unmatched").arg(l.missing);
-    if (wire.isEmpty()) {
-        std::printf("| Press-to-wire, %s, USB pedal (%s) | none | p50 ≤ 1 ms, p99 ≤ 10 ms | "
-                    "missed |\n",
-                    qPrintable(name), qPrintable(changes));
-        return;
+    Idle idleAtStart, idleInText, idleBare;
+    StartFigures gorvik, gorvikAuto, bare;
+};
+
+void measureShared(const Options &options, const VirtualDisplay &display, const PrivateBus &bus,
+                   Shared *shared, Idle *idlePoll)
+{
+    say(QStringLiteral("processor use while idle..."));
+    const QString gorvik = QStringLiteral(GORVIK_PATH);
+    for (int run = 0; run < options.idleRuns; ++run) {
+        measureIdle(gorvik, true, true, Focus::AtStart, options, display, bus,
+                    &shared->idleAtStart);
+        measureIdle(gorvik, true, true, Focus::InTextBox, options, display, bus,
+                    &shared->idleInText);
+        if (idlePoll)
+            measureIdle(gorvik, true, false, Focus::AtStart, options, display, bus, idlePoll);
+        measureIdle(QStringLiteral(BAREPOLLER_PATH), false, false, Focus::AtStart, options, display,
+                    bus, &shared->idleBare);
     }
-    std::printf("| Press-to-wire, %s, USB pedal (%s) | p50 %s, p95 %s, p99 %s, max %s | p50 ≤ 1 "
-                "ms, p99 ≤ 10 ms | %s |\n",
-                qPrintable(name), qPrintable(changes), qPrintable(ms(wire.median())),
-                qPrintable(ms(wire.percentile(95))), qPrintable(ms(wire.percentile(99))),
-                qPrintable(ms(wire.max())),
-                wire.median() <= 1.0 && wire.percentile(99) <= 10.0 ? "met" : "missed");
+
+    say(QStringLiteral("start-up and memory..."));
+    // AUTO opens the footswitch and the TCP link at start; the link needs a listener.
+    WireProbe listener;
+    QString error;
+    if (!listener.start(0, &error))
+        say(error);
+    shared->gorvik = measureStart(gorvik, QStringLiteral("Gorvik"), options, display, bus);
+    shared->gorvikAuto = measureStart(gorvik, QStringLiteral("Gorvik"), options, display, bus,
+                                      "COMPORT=2\nAUTO=1\nLINK=1\nTCPIP=127.0.0.1\nTCPPORT=" +
+                                          QByteArray::number(listener.port()) + "\n");
+    shared->bare = measureStart(QStringLiteral(BAREWINDOW_PATH), QStringLiteral("Bare window"),
+                                options, display, bus);
+}
+
+// Figures beside their references with the targets, for reference only: no verdict.
+void printFloorTable(const Options &options, const Shared &shared, const FloorBench::Figures &floor)
+{
+    std::printf("\n| Measure | Figure: median (min–max) or percentiles | Ratio | Target |\n");
+    std::printf("|---|---|---|---|\n");
+    FloorBench::printRows(floor);
+    const Stats autoStart(shared.gorvikAuto.startMs), bareStart(shared.bare.startMs);
+    std::printf("| Start-up to window shown, AUTO on TCP (%d runs) | Gorvik %s ms; one-label "
+                "window %s ms | %.2f × | ≤ 1.3 × bare window |\n",
+                options.startRuns, qPrintable(autoStart.summary(0)),
+                qPrintable(bareStart.summary(0)), autoStart.median() / bareStart.median());
+    const Stats atStart(shared.idleAtStart.cpuPercent), inText(shared.idleInText.cpuPercent),
+        bare(shared.idleBare.cpuPercent);
+    const Stats atStartWakeups(shared.idleAtStart.wakeupsPerSecond),
+        inTextWakeups(shared.idleInText.wakeupsPerSecond),
+        bareWakeups(shared.idleBare.wakeupsPerSecond);
+    std::printf("| Processor use, port open and idle (%d × %d s) | Gorvik, focus in a text box "
+                "%s %%, elsewhere %s %%; bare poller %s %% of one core (wake-ups a second: "
+                "%s, %s; %s) | %.2f × and %.2f × | ≤ 1.05 × bare poller, focused or not |\n",
+                options.idleRuns, options.idleSeconds, qPrintable(inText.summary(3)),
+                qPrintable(atStart.summary(3)), qPrintable(bare.summary(3)),
+                qPrintable(inTextWakeups.summary(1)), qPrintable(atStartWakeups.summary(1)),
+                qPrintable(bareWakeups.summary(1)), inText.median() / bare.median(),
+                atStart.median() / bare.median());
+    const Stats gorvikPeak(shared.gorvik.peakMiB), autoPeak(shared.gorvikAuto.peakMiB),
+        barePeak(shared.bare.peakMiB);
+    std::printf("| Peak resident memory (%d runs) | Gorvik %s MiB, with AUTO on TCP %s MiB; "
+                "one-label window %s MiB | %.2f × and %.2f × | |\n",
+                options.startRuns, qPrintable(gorvikPeak.summary(1)),
+                qPrintable(autoPeak.summary(1)), qPrintable(barePeak.summary(1)),
+                gorvikPeak.median() / barePeak.median(), autoPeak.median() / barePeak.median());
 }
 
 } // namespace
@@ -507,6 +538,16 @@ int main(int argc, char *argv[])
         options.startRuns = 3;
         options.guardDeaths = 5;
         options.guardWords = 300;
+    }
+
+    // An operator's limit for real-time priority (limits.conf's rtprio), for the programs the
+    // bench starts: the machine's own, unless given.
+    const qsizetype rtprio = app.arguments().indexOf(QStringLiteral("--rtprio"));
+    if (rtprio > 0) {
+        const rlim_t limit = app.arguments().value(rtprio + 1).toUInt();
+        const rlimit wanted{limit, limit};
+        if (setrlimit(RLIMIT_RTPRIO, &wanted) != 0)
+            say(QStringLiteral("--rtprio: this user may not raise RLIMIT_RTPRIO"));
     }
 
     QString error;
@@ -527,6 +568,15 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The rows beside the floor and the references alone, for a change to the keying path.
+    if (app.arguments().contains(QStringLiteral("--floor"))) {
+        Shared shared;
+        measureShared(options, display, bus, &shared, nullptr);
+        const FloorBench::Figures floor = FloorBench::measure(options.changes, display, bus);
+        printFloorTable(options, shared, floor);
+        return 0;
+    }
+
     // Each link with the edge and with it refused, one after the other on the same machine.
     const QString tcpKeyed = QStringLiteral("tcp \"TX;\"");
     const QString tcpUnkeyed = QStringLiteral("tcp \"RX;\"");
@@ -537,39 +587,33 @@ int main(int argc, char *argv[])
         measureLatency("LINK=1\n", true, tcpKeyed, tcpUnkeyed, options, display, bus);
     const Latencies tcpPoll =
         measureLatency("LINK=1\n", false, tcpKeyed, tcpUnkeyed, options, display, bus);
-    say(QStringLiteral("latency over the automation link..."));
-    const Latencies oleEdge =
-        measureLatency("LINK=0\n", true, oleKeyed, oleUnkeyed, options, display, bus);
-    const Latencies olePoll =
-        measureLatency("LINK=0\n", false, oleKeyed, oleUnkeyed, options, display, bus);
     say(QStringLiteral("latency from a USB pedal..."));
     const Latencies tcpPedal =
         measurePedalLatency("LINK=1\n", tcpKeyed, tcpUnkeyed, options, display, bus);
     const Latencies olePedal =
         measurePedalLatency("LINK=0\n", oleKeyed, oleUnkeyed, options, display, bus);
+    say(QStringLiteral("latency over the automation link..."));
+    const Latencies oleEdge =
+        measureLatency("LINK=0\n", true, oleKeyed, oleUnkeyed, options, display, bus);
+    const Latencies olePoll =
+        measureLatency("LINK=0\n", false, oleKeyed, oleUnkeyed, options, display, bus);
 
-    say(QStringLiteral("processor use while idle..."));
-    QList<double> idleEdge, idlePoll, idleBare;
-    for (int run = 0; run < options.idleRuns; ++run) {
-        const QString gorvik = QStringLiteral(GORVIK_PATH);
-        idleEdge << idleCpuPercent(gorvik, true, true, options, display, bus);
-        idlePoll << idleCpuPercent(gorvik, true, false, options, display, bus);
-        idleBare << idleCpuPercent(QStringLiteral(BAREPOLLER_PATH), false, false, options, display,
-                                   bus);
-    }
+    Idle idlePoll;
+    Shared shared;
+    measureShared(options, display, bus, &shared, &idlePoll);
+    const QList<double> &idleEdge = shared.idleAtStart.cpuPercent;
+    const QList<double> &idleBare = shared.idleBare.cpuPercent;
+    const StartFigures &gorvik = shared.gorvik;
+    const StartFigures &bare = shared.bare;
 
-    say(QStringLiteral("start-up and memory..."));
-    const StartFigures gorvik =
-        measureStart(QStringLiteral(GORVIK_PATH), QStringLiteral("Gorvik"), options, display, bus);
-    const StartFigures bare = measureStart(QStringLiteral(BAREWINDOW_PATH),
-                                           QStringLiteral("Bare window"), options, display, bus);
+    const FloorBench::Figures floor = FloorBench::measure(options.changes, display, bus);
 
     say(QStringLiteral("the unkey guard..."));
     const GuardBench::Figures guard =
         GuardBench::measure(options.idleSeconds, options.guardDeaths, options.guardWords);
     const WiredGuard wired = measureWiredGuard(options, display, bus);
 
-    const Stats edgeIdle(idleEdge), pollIdle(idlePoll), bareIdle(idleBare);
+    const Stats edgeIdle(idleEdge), pollIdle(idlePoll.cpuPercent), bareIdle(idleBare);
     const double idleRatio = edgeIdle.median() / bareIdle.median();
     const Stats gorvikStart(gorvik.startMs), bareStart(bare.startMs);
     const Stats gorvikPeak(gorvik.peakMiB), barePeak(bare.peakMiB);
@@ -580,9 +624,9 @@ int main(int argc, char *argv[])
     std::printf("|---|---|---|---|\n");
     latencyRows(QStringLiteral("TCP"), tcpEdge, true);
     latencyRows(QStringLiteral("TCP"), tcpPoll, false);
-    pedalLatencyRow(QStringLiteral("TCP"), tcpPedal);
     latencyRows(QStringLiteral("automation link"), oleEdge, true);
     latencyRows(QStringLiteral("automation link"), olePoll, false);
+    pedalLatencyRow(QStringLiteral("TCP"), tcpPedal);
     pedalLatencyRow(QStringLiteral("automation link"), olePedal);
     std::printf("| Processor use, port open and idle (%d × %d s) | Gorvik on the edge %s %%, edge "
                 "refused %s %%; bare poller with a window %s %% of one core; ratio %.2f | ≤ 1.05 "
@@ -601,5 +645,6 @@ int main(int argc, char *argv[])
                 qPrintable(bareStart.summary(0)), startRatio, startRatio <= 1.1 ? "met" : "missed");
     GuardBench::printRows(guard);
     wiredGuardRows(wired, options.idleSeconds);
+    printFloorTable(options, shared, floor);
     return 0;
 }

@@ -3,6 +3,7 @@
 # SPDX-FileCopyrightText: 2026 Gorvik developers
 # Installs the Debian packages Gorvik needs (only those missing), then configures and
 # builds it. Usage: scripts/setup.sh [build-folder] [extra cmake arguments...]
+# GORVIK_BENCH_PACKAGES=1 adds what only the benchmark uses (bench/run.sh sets it).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,6 +20,10 @@ packages=(
     at-spi2-core python3-pyatspi
     lintian dpkg-dev
 )
+if [ -n "${GORVIK_BENCH_PACKAGES:-}" ]; then
+    # The load for the benchmark's rows under a saturated processor.
+    packages+=(stress-ng)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
