@@ -150,10 +150,19 @@ void tst_TcpKeepAlive::pulledCable()
     QCOMPARE(receivedBy(link), QStringLiteral("RX;"));
 
     QVERIFY2(link.bringUp(&error), qPrintable(error));
-    QTRY_COMPARE_WITH_TIMEOUT(receivedBy(link), received, WaitMs * 2);
-    // Nor does anything more come later.
-    QTest::qWait(500);
-    QCOMPARE(receivedBy(link), received);
+    if (!keptAlive) {
+        QTRY_COMPARE_WITH_TIMEOUT(receivedBy(link), received, WaitMs * 2);
+        // Nor does anything more come later.
+        QTest::qWait(500);
+        QCOMPARE(receivedBy(link), received);
+        return;
+    }
+    // The socket has given up; a copy of what it last sent may still wait in the system's
+    // queue for the far end's address and come out once the link is back. Never more: the
+    // program, told of the loss, says receive on a new connection.
+    QTest::qWait(1000);
+    const QString got = receivedBy(link);
+    QVERIFY2(got == received || got == received + QString::fromLatin1(sent), qPrintable(got));
 }
 
 QTEST_MAIN(tst_TcpKeepAlive)
