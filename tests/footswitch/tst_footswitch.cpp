@@ -68,21 +68,6 @@ public:
     }
     bool keyed() { return window->keyer().isKeyed(); }
     bool overridden() { return window->footswitch().isOverridden(); }
-    // The poll's timer belongs to the keying thread: read, started and stopped there.
-    bool pollRuns()
-    {
-        return withFootswitch(
-            *window, [](Footswitch &footswitch) { return footswitch.pollTimer().isActive(); });
-    }
-    void runPoll(bool run)
-    {
-        withFootswitch(*window, [run](Footswitch &footswitch) {
-            if (run)
-                footswitch.pollTimer().start();
-            else
-                footswitch.pollTimer().stop();
-        });
-    }
 
     VirtualFootswitch footswitch;
 };
@@ -216,7 +201,7 @@ void tst_Footswitch::linesAreSetBeforeThePollReads()
     QVERIFY(s.footswitch.dtr());
     QVERIFY(!s.footswitch.rts());
     QCOMPARE(s.ui().lblConnect->text(), "OLE Link - PORT 3: OPEN");
-    QVERIFY(s.pollRuns());
+    QVERIFY(pollRuns(*s.window));
 
     // Released, with RTS low the resistor holds DSR low: no tick may key the rig.
     QVERIFY(ticksPass(*s.window, 3));
@@ -294,7 +279,7 @@ void tst_Footswitch::pressAndReleaseKeyAndUnkey()
     if (edgeWait) {
         // With the floor stopped only the edge can key the rig.
         QTRY_COMPARE(s.footswitch.edgeWaiters(), 1);
-        s.runPoll(false);
+        runPoll(*s.window, false);
     } else {
         // Refused: the tick reads the line, as it always did.
         const int reads = s.footswitch.dsrReads();
@@ -417,7 +402,7 @@ void tst_Footswitch::openErrors()
              qPrintable(s.boxes.criticals.first()));
     QVERIFY(!s.ui().chkOpen->isChecked());
     QVERIFY(!s.ui().chkAuto->isChecked());
-    QVERIFY(!s.pollRuns());
+    QVERIFY(!pollRuns(*s.window));
     QVERIFY(!s.portOpen());
     QVERIFY(s.footswitch.events().isEmpty());
 }
@@ -455,7 +440,7 @@ void tst_Footswitch::tcpModeWithNothingListening()
     QTRY_COMPARE(s.boxes.criticals,
                  QStringList({QStringLiteral("TCP ERROR - HOST = 127.0.0.1 PORT = %1").arg(port)}));
     QVERIFY(!s.ui().chkOpen->isChecked());
-    QVERIFY(!s.pollRuns());
+    QVERIFY(!pollRuns(*s.window));
     QVERIFY(s.footswitch.events().isEmpty());
 }
 
@@ -478,7 +463,7 @@ void tst_Footswitch::openClearedInTcpModeKeepsTheSocket()
     QVERIFY(!s.window->keyer().isConnected());
     QCOMPARE(s.window->keyer().tcpLink().socket().state(), QAbstractSocket::ConnectedState);
     QVERIFY(!s.portOpen());
-    QVERIFY(!s.pollRuns());
+    QVERIFY(!pollRuns(*s.window));
     QCOMPARE(s.ui().lblConnect->text(), "TCP Disconnected - PORT3: CLOSED");
     // A box would open once the step that raised it is done.
     QCoreApplication::processEvents();
@@ -490,7 +475,7 @@ void tst_Footswitch::autoOpensAtStartAndClosesAtExit()
     Station s("AUTO=1\n");
     QVERIFY(s.ui().chkOpen->isChecked());
     QVERIFY(s.portOpen());
-    QVERIFY(s.pollRuns());
+    QVERIFY(pollRuns(*s.window));
     QVERIFY(s.boxes.criticals.isEmpty());
     // The open port disables the head of the tab order and the boxes after it: the first
     // control that can still take the focus has it.
@@ -545,7 +530,7 @@ void tst_Footswitch::hangUpClosesThePortAndUnkeys()
                                     "is off. Press OPEN when it is back.")
                          .arg(s.footswitch.devicePath())}));
     QVERIFY(!s.ui().chkOpen->isChecked());
-    QVERIFY(!s.pollRuns());
+    QVERIFY(!pollRuns(*s.window));
     QVERIFY(s.ui().chkAuto->isChecked());
     QCOMPARE(fillOf(s.ui().shaPTT), QGuiApplication::palette().color(QPalette::Button));
     QCOMPARE(s.footswitch.edgeWaiters(), 0);

@@ -59,21 +59,6 @@ public:
     }
     bool keyed() { return window->keyer().isKeyed(); }
     bool overridden() { return window->footswitch().isOverridden(); }
-    // The poll's timer belongs to the keying thread: read, started and stopped there.
-    bool pollRuns()
-    {
-        return withFootswitch(
-            *window, [](Footswitch &footswitch) { return footswitch.pollTimer().isActive(); });
-    }
-    void runPoll(bool run)
-    {
-        withFootswitch(*window, [run](Footswitch &footswitch) {
-            if (run)
-                footswitch.pollTimer().start();
-            else
-                footswitch.pollTimer().stop();
-        });
-    }
 
     VirtualFootswitch footswitch;
 };
@@ -183,9 +168,9 @@ void tst_FootswitchWiring::anyWiringKeysAndUnkeys()
                 // when it falls only; its rise is the tick's to find.
                 const bool falls = pressed == activeLow;
                 if (input != Input::Ri || falls)
-                    s.runPoll(false);
+                    runPoll(*s.window, false);
                 else
-                    s.runPoll(true);
+                    runPoll(*s.window, true);
             }
             s.footswitch.setPressed(pressed);
             QTRY_COMPARE(s.keyed(), pressed);
@@ -237,7 +222,7 @@ void tst_FootswitchWiring::unknownValueOpensNothing()
     QTRY_COMPARE(s.boxes.criticals,
                  QStringList({message + QStringLiteral("\nNothing was opened.")}));
     QVERIFY(!s.ui().chkOpen->isChecked());
-    QVERIFY(!s.pollRuns());
+    QVERIFY(!pollRuns(*s.window));
     QVERIFY(!s.portOpen());
     QVERIFY(!s.window->keyer().isConnected());
     // The switch saw no open, and the server no connection: only the load's lookup of the

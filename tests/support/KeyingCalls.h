@@ -27,6 +27,23 @@ template <typename Work> auto withFootswitch(frmGORVIK &window, Work work)
     return keying.call([&keying, &work] { return work(keying.footswitch()); });
 }
 
+// The footswitch's poll timer belongs to the keying thread: read, started and stopped there.
+inline bool pollRuns(frmGORVIK &window)
+{
+    return withFootswitch(window,
+                          [](Footswitch &footswitch) { return footswitch.pollTimer().isActive(); });
+}
+
+inline void runPoll(frmGORVIK &window, bool run)
+{
+    withFootswitch(window, [run](Footswitch &footswitch) {
+        if (run)
+            footswitch.pollTimer().start();
+        else
+            footswitch.pollTimer().stop();
+    });
+}
+
 // A signal of an object on another thread, recorded as it arrives on the test's (queued,
 // so the record is the test thread's alone); read as a QSignalSpy is.
 class ArrivedSignals : public QObject, public QList<QVariantList>
