@@ -3,6 +3,7 @@
 
 #include "RigTest.h"
 
+#include "guard/GuardClient.h"
 #include "keying/AsyncAutomationLink.h"
 #include "keying/CommandEscapes.h"
 
@@ -19,7 +20,7 @@ constexpr auto ConnectTime = 3s;
 constexpr qsizetype AnswerShown = 400;
 } // namespace
 
-RigTest::RigTest(QObject *parent) : QObject(parent)
+RigTest::RigTest(QObject *parent) : QObject(parent), m_guardProgram(GuardProcess::defaultProgram())
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RigTest::timerFired);
@@ -37,7 +38,8 @@ RigTest::~RigTest()
     // reported any more.
     m_phase = Phase::Idle;
     if (m_settings.link == LinkMode::Tcp) {
-        m_socket.write(CommandEscapes::decode(m_settings.rx));
+        if (m_socket.write(CommandEscapes::decode(m_settings.rx)) >= 0)
+            m_guard.unkeyed();
         m_socket.waitForBytesWritten(1000);
         return;
     }
@@ -47,7 +49,9 @@ RigTest::~RigTest()
         m_settings.autoPtt
             ? m_automation->setRigPttNow(0, deadline, &error)
             : m_automation->sendRigCommandNow(m_settings.rx.trimmed(), deadline, &error);
-    if (!released)
+    if (released)
+        m_guard.unkeyed();
+    else
         qWarning("Gorvik: the rig test could not unkey the rig: %s", qUtf8Printable(error));
 }
 
@@ -63,6 +67,7 @@ bool RigTest::start(const RigLinkSettings &settings)
     m_settings = settings;
     m_answer.clear();
     if (settings.link == LinkMode::Automation) {
+        startGuard();
         runAutomation();
         return true;
     }
@@ -78,6 +83,7 @@ bool RigTest::start(const RigLinkSettings &settings)
         m_phase = Phase::Listening;
         return true;
     }
+    startGuard();
     m_phase = Phase::Connecting;
     emit progress(tr("Connecting to %1:%2\u2026").arg(settings.host.trimmed()).arg(port));
     m_socket.connectToHost(settings.host.trimmed(), quint16(port));
@@ -89,6 +95,8 @@ void RigTest::connected()
 {
     if (m_phase != Phase::Connecting)
         return;
+    m_guard.tcpConnected(int(m_socket.socketDescriptor()));
+    m_guard.keying();
     m_socket.write(CommandEscapes::decode(m_settings.tx));
     m_phase = Phase::Keyed;
     emit progress(tr("Transmitting: the transmit text went out."));
@@ -111,6 +119,7 @@ void RigTest::timerFired()
     case Phase::Idle:
         return;
     }
+    m_guard.tcpClosing();
     m_socket.disconnectFromHost();
     const QString sent =
         tr("Keyed for %1 s, then unkeyed.").arg(double(m_keyedTime.count()) / 1000);
@@ -130,7 +139,8 @@ void RigTest::unkey()
         m_unkeyTicket = callAutomation(false);
         return;
     }
-    m_socket.write(CommandEscapes::decode(m_settings.rx));
+    if (m_socket.write(CommandEscapes::decode(m_settings.rx)) >= 0)
+        m_guard.unkeyed();
     m_phase = Phase::Listening;
     m_timer.start(ListenTime);
 }
@@ -148,6 +158,7 @@ void RigTest::socketFailed()
             .arg(m_settings.host.trimmed(), m_settings.port.trimmed(), m_socket.errorString());
     if (keyed)
         report += u' ' + tr("The rig may still be transmitting: check it now.");
+    m_guard.tcpClosing();
     m_socket.abort();
     finish(false, report);
 }
@@ -158,6 +169,9 @@ void RigTest::runAutomation()
     connect(m_automation.get(), &AsyncAutomationLink::delivered, this,
             &RigTest::automationDelivered);
     connect(m_automation.get(), &AsyncAutomationLink::failed, this, &RigTest::automationFailed);
+    connect(m_automation.get(), &AsyncAutomationLink::linked, this, [this] {
+        m_guard.automationFound(m_automation->busAddress(), m_automation->rigLink());
+    });
     m_phase = Phase::Connecting;
     emit progress(tr("Calling the automation service\u2026"));
     m_keyTicket = callAutomation(true);
@@ -165,6 +179,8 @@ void RigTest::runAutomation()
 
 quint64 RigTest::callAutomation(bool keyed)
 {
+    if (keyed)
+        m_guard.keying();
     if (m_settings.autoPtt)
         return m_automation->setRigPtt(keyed ? 1 : 0);
     return m_automation->sendRigCommand((keyed ? m_settings.tx : m_settings.rx).trimmed());
@@ -177,6 +193,7 @@ void RigTest::automationDelivered(quint64 ticket)
         emit progress(tr("Transmitting: the automation service took the transmit call."));
         m_timer.start(m_keyedTime);
     } else if (ticket == m_unkeyTicket && m_phase == Phase::Listening) {
+        m_guard.unkeyed();
         finish(true, tr("Keyed for %1 s, then unkeyed. The automation service took both calls.")
                          .arg(double(m_keyedTime.count()) / 1000));
     }
@@ -204,7 +221,30 @@ void RigTest::finish(bool succeeded, const QString &report)
 {
     m_timer.stop();
     m_phase = Phase::Idle;
+    endGuard();
     emit finished(succeeded, report);
+}
+
+void RigTest::startGuard()
+{
+    // Each test has a guard of its own: the keyer's guard watches the keyer's link only.
+    m_guardClient = std::make_unique<GuardClient>();
+    m_guardClient->setProgram(m_guardProgram);
+    QString error;
+    if (!m_guardClient->start(&error)) {
+        qWarning("Gorvik: the rig test runs without a guard: %s", qUtf8Printable(error));
+        m_guardClient.reset();
+    }
+    m_guard.setClient(m_guardClient.get());
+    m_guard.setLink(m_settings.link);
+    m_guard.setReceive(m_settings.rx, m_settings.autoPtt);
+}
+
+void RigTest::endGuard()
+{
+    // Told keyed still, the guard unkeys as it ends: a second try where the test's own
+    // receive failed.
+    m_guardClient.reset();
 }
 
 QString RigTest::readable(const QByteArray &bytes)

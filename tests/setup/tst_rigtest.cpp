@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -140,6 +141,7 @@ public:
         dialog = window->setupDialog();
         if (dialog) {
             dialog->rigTest().setKeyedTime(std::chrono::milliseconds(1000));
+            dialog->rigTest().setGuardProgram(QStringLiteral(GORVIK_GUARD_PATH));
             form().pages->setCurrentWidget(form().rigPage);
         }
     }
@@ -175,6 +177,8 @@ private slots:
     void bridgeCarriesThePresetsTexts();
     void automationPresetKeysThroughTheService();
     void serverThatIsNotThereIsSaid();
+    void deathWhileKeyedIsUnkeyed_data();
+    void deathWhileKeyedIsUnkeyed();
     void acceptedPresetReachesTheWindow();
 
 private:
@@ -284,6 +288,11 @@ void tst_RigTest::automationPresetKeysThroughTheService()
     QVERIFY(!rigsim.commands().contains(QStringLiteral("dbus SetRigPTT 0")));
     QVERIFY(rigsim.waitForCommand(QStringLiteral("dbus SetRigPTT 0")));
     QTRY_VERIFY2(s.result().contains(u"took both calls"), qPrintable(s.result()));
+    // Told the rig is unkeyed, the test's guard ends without a word to the rig.
+    QTest::qWait(300);
+    QStringList calls = rigsim.commands();
+    calls.removeAll(QStringLiteral("dbus RigCommands"));
+    QCOMPARE(calls.join(u'\n'), QStringLiteral("dbus SetRigPTT 1\ndbus SetRigPTT 0"));
 }
 
 void tst_RigTest::serverThatIsNotThereIsSaid()
@@ -303,6 +312,68 @@ void tst_RigTest::serverThatIsNotThereIsSaid()
         s.result().contains(QStringLiteral("The connection to 127.0.0.1:%1 failed").arg(port)),
         qPrintable(s.result()));
     QVERIFY(s.form().testButton->isEnabled());
+}
+
+void tst_RigTest::deathWhileKeyedIsUnkeyed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("signal");
+
+    QTest::newRow("rigctld, SIGKILL") << "rigctld" << SIGKILL;
+    QTest::newRow("rigctld, SIGSEGV") << "rigctld" << SIGSEGV;
+    QTest::newRow("automation PTT call, SIGKILL") << "ptt" << SIGKILL;
+    QTest::newRow("automation command, SIGKILL") << "command" << SIGKILL;
+}
+
+// The program dies in the middle of a Test's keyed second: the rig is unkeyed all the
+// same, by the test's own guard, read back at the rig.
+void tst_RigTest::deathWhileKeyedIsUnkeyed()
+{
+    QFETCH(QString, link);
+    QFETCH(int, signal);
+    RigctldProcess rigctld;
+    RigsimProcess rigsim;
+    QString error;
+    QStringList arguments{QStringLiteral(GORVIK_GUARD_PATH)};
+    if (link == u"rigctld") {
+        QVERIFY2(rigctld.start(&error), qPrintable(error));
+        arguments << QStringLiteral("tcp") << QString::number(rigctld.port())
+                  << QStringLiteral("T 1\\n") << QStringLiteral("T 0\\n");
+    } else {
+        QVERIFY2(rigsim.start({QStringLiteral("--no-tcp")}, &error), qPrintable(error));
+        arguments << QStringLiteral("bus") << link << QStringLiteral("TX;")
+                  << QStringLiteral("RX;");
+    }
+
+    QProcess victim;
+    victim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    victim.start(QStringLiteral(RIGTEST_VICTIM_PATH), arguments);
+    QVERIFY2(victim.waitForStarted(), qPrintable(victim.errorString()));
+    QByteArray said;
+    QTRY_VERIFY2_WITH_TIMEOUT((said += victim.readAll()).contains("progress Transmitting"),
+                              said.constData(), 10000);
+    if (link == u"rigctld")
+        QTRY_COMPARE(rigctld.ptt(), QByteArray("1"));
+    else
+        QVERIFY(rigsim.waitForCommand(
+            link == u"ptt" ? QStringLiteral("dbus SetRigPTT 1")
+                           : QStringLiteral("dbus SendRigCommand 43 0 0 0 \"TX;\"")));
+
+    ::kill(pid_t(victim.processId()), signal);
+    QVERIFY(victim.waitForFinished(5000));
+    QCOMPARE(victim.exitStatus(), QProcess::CrashExit);
+    if (link == u"rigctld") {
+        QTRY_COMPARE_WITH_TIMEOUT(rigctld.ptt(), QByteArray("0"), 2000);
+    } else {
+        const QString unkey = link == u"ptt"
+                                  ? QStringLiteral("dbus SetRigPTT 0")
+                                  : QStringLiteral("dbus SendRigCommand 43 0 0 0 \"RX;\"");
+        QVERIFY2(rigsim.waitForCommand(unkey, 2000), qPrintable(rigsim.commands().join(u'\n')));
+        // The look-ups aside, the transmit and the guard's receive.
+        QStringList calls = rigsim.commands();
+        calls.removeAll(QStringLiteral("dbus RigCommands"));
+        QCOMPARE(calls.size(), 2);
+    }
 }
 
 // Accepted, the preset is the window's at once and in the file.
