@@ -17,6 +17,10 @@ namespace {
 constexpr qint64 MostUnsentBytes = 1024 * 1024;
 // The program's end waits this long at most for the last receive.
 constexpr auto ExitUnkeyLimit = 1000ms;
+// A link got back counts as a success once it stayed up this long, the TCP link's user
+// time-out, by which what went out on it has been acknowledged. One lost sooner is no
+// success: a server that drops each connection at once is not hammered.
+constexpr auto ProvenAfter = 2000ms;
 } // namespace
 
 Keyer::Keyer(QObject *parent)
@@ -47,6 +51,9 @@ Keyer::Keyer(QObject *parent)
     });
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, &Keyer::retry);
+    m_proving.setSingleShot(true);
+    m_proving.setInterval(ProvenAfter);
+    connect(&m_proving, &QTimer::timeout, this, [this] { m_backoff.reset(); });
 
     // The guard holds a copy of each connected socket, and lets go of it before it closes.
     connect(&m_tcp, &TcpLink::connectedChanged, &m_guard, [this](bool connected) {
@@ -179,7 +186,7 @@ void Keyer::automationAnswered(quint64 ticket, bool ok, const QString &error, bo
         return;
     }
     m_reconnecting = false;
-    m_backoff.reset();
+    startOverOnceProven();
     // Found again: receive first when the rig may have been left keyed; what the switch
     // asks for follows, as the footswitch asks for it again.
     if (m_keyed || m_mayBeKeyed) {
@@ -210,7 +217,7 @@ void Keyer::delivered(bool keyed, quint64 change)
         m_reconnecting = false;
     if (!owesReceive() && !m_reconnecting) {
         m_retry.stop();
-        m_backoff.reset();
+        startOverOnceProven();
     }
     reportState();
     if (m_linkChange && change == m_linkChangeAt && !keyed)
@@ -322,6 +329,7 @@ void Keyer::switchLink(LinkMode link)
 void Keyer::leaveLink()
 {
     m_retry.stop();
+    m_proving.stop();
     m_backoff.reset();
     m_reconnecting = false;
     clearNoticeIfWell();
@@ -401,7 +409,7 @@ void Keyer::connectFinished(bool connected, const QString &error)
         return;
     }
     m_reconnecting = false;
-    m_backoff.reset();
+    startOverOnceProven();
     receiveFirst();
     clearNoticeIfWell();
     reportState();
@@ -455,6 +463,8 @@ void Keyer::automationLost(const QString &error)
 {
     if (m_ended || m_link != LinkMode::Automation)
         return;
+    // Lost before it proved itself: the waits do not start over.
+    m_proving.stop();
     // Nothing keyed and nobody told: the next change looks for the service again.
     if (!m_keyed && !m_mayBeKeyed && !m_noticeRaised)
         return;
@@ -476,8 +486,16 @@ void Keyer::linkLost(const QString &text)
     scheduleRetry();
 }
 
+void Keyer::startOverOnceProven()
+{
+    if (m_backoff.attempts() > 0 && !m_proving.isActive())
+        m_proving.start();
+}
+
 void Keyer::scheduleRetry()
 {
+    // Failed before the link proved itself: the waits go on growing.
+    m_proving.stop();
     if (m_ended || m_retry.isActive())
         return;
     m_retry.start(m_backoff.next());

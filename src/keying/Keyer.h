@@ -157,6 +157,8 @@ private:
     void connectFinished(bool connected, const QString &error);
     void receiveFirst();
     void automationLost(const QString &error);
+    // The link works again: the waits start over once it has stayed up a while.
+    void startOverOnceProven();
     void scheduleRetry();
     void retry();
     // The rig may be keyed and nobody asks for it: receive is owed.
@@ -173,6 +175,8 @@ private:
     TcpConnector m_connector;
     ReconnectBackoff m_backoff;
     QTimer m_retry;
+    // Runs while a link got back has yet to prove itself.
+    QTimer m_proving;
     LinkMode m_link = LinkMode::Automation;
     bool m_autoPtt = false;
     QString m_receive;

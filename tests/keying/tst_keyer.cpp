@@ -7,9 +7,17 @@
 #include "keying/AutomationService.h"
 #include "keying/Keyer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <sys/socket.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -49,6 +57,78 @@ struct Station
     QSignalSpy recoveries{&keyer, &Keyer::recovered};
 };
 
+// How a rig server treats each connection it takes.
+enum class Drop
+{
+    Never,
+    AtOnce,
+    // Reads what comes first, then resets the connection.
+    ResetAfterFirstBytes,
+    // Closes it after half a second: once the connect has settled, well before the link
+    // has proved itself.
+    AfterAMoment,
+};
+
+// A rig server on 127.0.0.1 that drops each new connection as it is told, and notes when
+// each came and what it heard.
+struct DroppingServer
+{
+    DroppingServer()
+    {
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *peer = server.nextPendingConnection())
+                take(peer);
+        });
+        clock.start();
+    }
+
+    void take(QTcpSocket *peer)
+    {
+        arrivals << clock.elapsed();
+        peers << peer;
+        QObject::connect(peer, &QTcpSocket::readyRead, peer, [this, peer] {
+            heard += peer->readAll();
+            if (drop == Drop::ResetAfterFirstBytes) {
+                const linger reset{1, 0};
+                ::setsockopt(int(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
+                             sizeof reset);
+                peer->abort();
+            }
+        });
+        if (drop == Drop::AtOnce)
+            peer->close();
+        else if (drop == Drop::AfterAMoment)
+            QTimer::singleShot(500ms, peer, [peer] { peer->close(); });
+    }
+
+    // For a failure's message.
+    QString arrivalsText() const
+    {
+        QStringList times;
+        for (const qint64 at : arrivals)
+            times << QString::number(at);
+        return QStringLiteral("connections at %1 ms").arg(times.join(QStringLiteral(", ")));
+    }
+
+    // From now on, each new connection is dropped; the clock starts again.
+    void startDropping(Drop how)
+    {
+        drop = how;
+        arrivals.clear();
+        heard.clear();
+        clock.restart();
+    }
+
+    QTcpServer server;
+    Drop drop = Drop::Never;
+    QElapsedTimer clock;
+    // When each connection came, on the clock.
+    QList<qint64> arrivals;
+    // The server's own sockets, in the order they came.
+    QList<QTcpSocket *> peers;
+    QByteArray heard;
+};
+
 } // namespace
 
 class tst_Keyer : public QObject
@@ -73,10 +153,15 @@ private slots:
     void tcpSendsTextsAsTheyStand_data();
     void tcpSendsTextsAsTheyStand();
     void tcpServerClosesAndIsReconnected();
+    void tcpDroppingServerIsNotHammered_data();
+    void tcpDroppingServerIsNotHammered();
+    void tcpLinkThatStaysUpStartsTheWaitsOver();
     void tcpReceivedDataIsDropped();
 
 private:
     void findService(Station &station);
+    void openTcp(Station &station, QTcpServer &server);
+    bool keyThenDrop(Station &station, DroppingServer &server, Drop drop);
     void connectTcp(Station &station, QTcpServer &server, QTcpSocket *&peer);
 
     PrivateBus m_bus;
@@ -287,7 +372,7 @@ void tst_Keyer::hungServiceFails()
 }
 
 // Through the keyer's own connect, as OPEN does it.
-void tst_Keyer::connectTcp(Station &station, QTcpServer &server, QTcpSocket *&peer)
+void tst_Keyer::openTcp(Station &station, QTcpServer &server)
 {
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     station.keyer.setLink(LinkMode::Tcp);
@@ -297,6 +382,13 @@ void tst_Keyer::connectTcp(Station &station, QTcpServer &server, QTcpSocket *&pe
     QTRY_COMPARE(opened.size(), 1);
     QCOMPARE(opened.at(0).at(0).toBool(), true);
     QVERIFY(station.keyer.isConnected());
+}
+
+void tst_Keyer::connectTcp(Station &station, QTcpServer &server, QTcpSocket *&peer)
+{
+    openTcp(station, server);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(server.hasPendingConnections());
     peer = server.nextPendingConnection();
 }
@@ -386,6 +478,90 @@ void tst_Keyer::tcpServerClosesAndIsReconnected()
     QCOMPARE(station.notices.size(), 1);
     QVERIFY(station.change(true, error));
     QTRY_COMPARE((received += again->readAll()), "RX;TX;");
+}
+
+// Keys the rig on a connection the server keeps, then the server closes it and drops each
+// new one as told.
+bool tst_Keyer::keyThenDrop(Station &station, DroppingServer &server, Drop drop)
+{
+    openTcp(station, server.server);
+    QString error;
+    if (QTest::currentTestFailed() || !station.change(true, error))
+        return false;
+    if (!QTest::qWaitFor([&] { return server.heard == "TX;"; }))
+        return false;
+    server.startDropping(drop);
+    server.peers.first()->close();
+    return true;
+}
+
+void tst_Keyer::tcpDroppingServerIsNotHammered_data()
+{
+    QTest::addColumn<int>("drop");
+    QTest::newRow("closes each connection at once") << int(Drop::AtOnce);
+    QTest::newRow("resets each after its first bytes") << int(Drop::ResetAfterFirstBytes);
+    QTest::newRow("closes each after half a second") << int(Drop::AfterAMoment);
+}
+
+// The server takes each connection and drops it before the link has proved itself: the
+// waits between the attempts go on growing instead of starting over at each connection,
+// receive is all the rig hears, and the operator's OPEN starts the waits over.
+void tst_Keyer::tcpDroppingServerIsNotHammered()
+{
+    QFETCH(int, drop);
+    Station station;
+    DroppingServer server;
+    QVERIFY(keyThenDrop(station, server, Drop(drop)));
+
+    QTest::qWait(6000);
+    // Waits of 0.5, 1 and 2 s and their connects: three connections in six seconds, where
+    // starting over at each would make six or more.
+    const QList<qint64> &arrivals = server.arrivals;
+    const QString when = server.arrivalsText();
+    QVERIFY2(arrivals.size() >= 2 && arrivals.size() <= 4, qPrintable(when));
+    // Each wait twice the one before; a timer may fire a little early.
+    QVERIFY2(arrivals.at(1) - arrivals.at(0) >= 900, qPrintable(when));
+    if (arrivals.size() > 2)
+        QVERIFY2(arrivals.at(2) - arrivals.at(1) >= 1800, qPrintable(when));
+    QCOMPARE(server.heard, QByteArray("RX;").repeated(server.heard.size() / 3));
+
+    // The operator's OPEN starts over: its connection is dropped too, and the next attempt
+    // follows after the first wait, not after four or eight seconds.
+    const qsizetype before = server.arrivals.size();
+    QSignalSpy opened(&station.keyer, &Keyer::linkOpened);
+    station.keyer.openLink();
+    QTRY_COMPARE(opened.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(server.arrivals.size() >= before + 2, 10000);
+    QVERIFY2(server.arrivals.at(before + 1) - server.arrivals.at(before) < 3000,
+             qPrintable(server.arrivalsText()));
+    QCOMPARE(server.heard, QByteArray("RX;").repeated(server.heard.size() / 3));
+}
+
+// A link got back that stays up has proved itself: when it is lost later, the first
+// attempt follows after the first wait again.
+void tst_Keyer::tcpLinkThatStaysUpStartsTheWaitsOver()
+{
+    Station station;
+    DroppingServer server;
+    QVERIFY(keyThenDrop(station, server, Drop::AtOnce));
+    // Two attempts dropped after waits of 0.5 and 1 s: the third follows after 2 s, and
+    // the wait after it would be 4 s.
+    QTRY_COMPARE_WITH_TIMEOUT(server.arrivals.size(), 2, 5000);
+    server.drop = Drop::Never;
+    QTRY_COMPARE_WITH_TIMEOUT(server.arrivals.size(), 3, 5000);
+    QTRY_VERIFY(station.keyer.isConnected() && !station.keyer.isReconnecting());
+    QTRY_COMPARE(server.heard, "RX;");
+    QVERIFY(!station.keyer.isKeyed());
+
+    // Well past the time a link takes to prove itself.
+    QTest::qWait(3000);
+    QVERIFY(station.keyer.isConnected());
+    const qint64 lost = server.clock.elapsed();
+    server.peers.last()->close();
+    QTRY_COMPARE_WITH_TIMEOUT(server.arrivals.size(), 4, 6000);
+    QVERIFY2(server.arrivals.at(3) - lost < 2500,
+             qPrintable(QStringLiteral("lost at %1 ms, %2").arg(lost).arg(server.arrivalsText())));
+    QTRY_VERIFY(station.keyer.isConnected() && !station.keyer.isReconnecting());
 }
 
 void tst_Keyer::tcpReceivedDataIsDropped()
