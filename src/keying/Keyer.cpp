@@ -136,7 +136,7 @@ bool Keyer::sendCommand(bool keyed, QString &error)
     if (waiting > 0 && waiting + bytes.size() > MostUnsentBytes) {
         error = tr("The rig server %1:%2 has stopped reading: %3 bytes are still waiting, so "
                    "this command was not sent.")
-                    .arg(socket.peerName())
+                    .arg(m_tcp.host())
                     .arg(socket.peerPort())
                     .arg(waiting);
         return false;

@@ -8,6 +8,7 @@
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,15 +28,8 @@ TcpLink::TcpLink(QObject *parent) : QObject(parent)
 {
     m_socket.setObjectName(QStringLiteral("wsPTT"));
     m_socket.setReadBufferSize(ReadBufferBytes);
-    connect(&m_socket, &QTcpSocket::connected, this, [this] {
-        // A keying command is a few bytes that must go out now, not wait for more.
-        m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        // A pulled cable or a frozen server's machine sends no close: find out in seconds.
-        QString error;
-        if (!TcpKeepAlive::apply(m_socket.socketDescriptor(), &error))
-            qWarning("Gorvik: %s", qUtf8Printable(error));
-        setConnected(true);
-    });
+    connect(&m_attempt, &TcpAttempt::connected, this, &TcpLink::adopt);
+    connect(&m_attempt, &TcpAttempt::failed, this, &TcpLink::attemptFailed);
     // A reset or a close may come before the next look at the acknowledgements: look
     // while the socket is still there, since the kernel keeps its count after a reset.
     connect(&m_socket, &QAbstractSocket::errorOccurred, this, [this] {
@@ -72,6 +66,7 @@ void TcpLink::abort()
     const bool wasConnected = m_connected;
     m_connected = false;
     stopWatching();
+    m_attempt.cancel();
     emit closing();
     m_socket.abort();
     if (wasConnected)
@@ -97,8 +92,29 @@ bool TcpLink::connectTo(const QString &host, const QString &port, QString &error
         error = tr("\"%1\" is not a TCP port number.").arg(port);
         return false;
     }
-    m_socket.connectToHost(host, quint16(number));
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        return true;
+    m_host = host;
+    // Not the socket's own connect: on a connection reset before it looks, it connects
+    // again at once, and again, for as long as the server resets them.
+    m_attempt.start(host, quint16(number));
     return true;
+}
+
+void TcpLink::adopt(int descriptor)
+{
+    if (!m_socket.setSocketDescriptor(descriptor, QAbstractSocket::ConnectedState)) {
+        ::close(descriptor);
+        emit attemptFailed(m_socket.errorString());
+        return;
+    }
+    // A keying command is a few bytes that must go out now, not wait for more.
+    m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // A pulled cable or a frozen server's machine sends no close: find out in seconds.
+    QString error;
+    if (!TcpKeepAlive::apply(descriptor, &error))
+        qWarning("Gorvik: %s", qUtf8Printable(error));
+    setConnected(true);
 }
 
 void TcpLink::forget()

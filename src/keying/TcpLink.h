@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "TcpAttempt.h"
+
 #include <QObject>
 #include <QTcpSocket>
 #include <QTimer>
@@ -21,6 +23,8 @@ public:
 
     QTcpSocket &socket() { return m_socket; }
     bool isConnected() const { return m_connected; }
+    // The host as connectTo() was given it, name or address.
+    const QString &host() const { return m_host; }
 
     // Ends any connection or attempt, ready for the next; the link is then not connected.
     // The program's own close is no loss: lost() is not reported.
@@ -28,7 +32,9 @@ public:
     // As abort(), and what the system still holds unsent for the server is thrown away
     // (a reset, not a close): stale commands must never reach it after a new connection's.
     void discard();
-    // Starts a connection attempt; a port text that is no TCP port is refused at once.
+    // Starts a connection attempt, one connect to each of the host's addresses in turn; a
+    // port text that is no TCP port is refused at once. A link still connected stays so:
+    // abort() comes first.
     bool connectTo(const QString &host, const QString &port, QString &error);
     // The program stops counting on the link (OPEN cleared); the socket stays as it is
     // until the next attempt replaces it.
@@ -41,6 +47,8 @@ public:
 
 signals:
     void connectedChanged(bool connected);
+    // The attempt connectTo() started found no address that took the connection.
+    void attemptFailed(const QString &reason);
     // The connection ended without the program closing it; acknowledged tells whether
     // everything written had reached the far end by then.
     void lost(const QString &reason, bool acknowledged);
@@ -49,12 +57,15 @@ signals:
     void closing();
 
 private:
+    void adopt(int descriptor);
     void setConnected(bool connected);
     bool allAcknowledged();
     void checkAcknowledgement();
     void stopWatching();
 
     QTcpSocket m_socket;
+    TcpAttempt m_attempt;
+    QString m_host;
     QTimer m_acknowledgementCheck;
     bool m_connected = false;
     bool m_unacknowledged = false;

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Gorvik developers
 
+#include "keying/TcpConnector.h"
 #include "keying/TcpLink.h"
 
+#include <QAbstractEventDispatcher>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-// What the system still holds for a server when the program lets go of its link: the
-// program's own close delivers it (the last receive must arrive), while a link dropped
-// because it takes nothing more must never hand the server its stale commands later,
-// when a new connection has already told the rig receive.
+// How the link connects, and what the system still holds for a server when the program
+// lets go of its link: the program's own close delivers it (the last receive must
+// arrive), while a link dropped because it takes nothing more must never hand the server
+// its stale commands later, when a new connection has already told the rig receive.
 namespace {
 
 constexpr int WaitMs = 10000;
@@ -76,6 +81,57 @@ private:
     quint16 m_port = 0;
 };
 
+// A server that takes each connection and resets it at once, counting them. It does so
+// each time the event loop is about to look at the sockets, so the reset is always there
+// before the program looks at its connect: the case on loopback with a quick server.
+class ResettingServer
+{
+public:
+    ResettingServer()
+    {
+        QTcpServer bound;
+        if (!bound.listen(QHostAddress::LocalHost, 0))
+            return;
+        // The duplicate still listens once the server closes its own copy.
+        m_listener = ::fcntl(int(bound.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        ::fcntl(m_listener, F_SETFL, O_NONBLOCK);
+        m_port = bound.serverPort();
+        bound.close();
+        QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+        QObject::connect(loop, &QAbstractEventDispatcher::awake, &m_context, [this] { reset(); });
+        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &m_context,
+                         [this] { reset(); });
+    }
+    ~ResettingServer()
+    {
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+    int accepted()
+    {
+        reset();
+        return m_accepted;
+    }
+
+private:
+    void reset()
+    {
+        int connection = -1;
+        while ((connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+            const linger reset{1, 0};
+            ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            ::close(connection);
+            ++m_accepted;
+        }
+    }
+
+    QObject m_context;
+    int m_listener = -1;
+    quint16 m_port = 0;
+    int m_accepted = 0;
+};
+
 } // namespace
 
 class tst_TcpLink : public QObject
@@ -83,9 +139,56 @@ class tst_TcpLink : public QObject
     Q_OBJECT
 
 private slots:
+    void resettingServerSeesOneConnection_data();
+    void resettingServerSeesOneConnection();
     void whatTheServerStillGets_data();
     void whatTheServerStillGets();
 };
+
+void tst_TcpLink::resettingServerSeesOneConnection_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("throughConnector");
+    for (const char *host : {"127.0.0.1", "localhost"}) {
+        QTest::addRow("%s, the link's attempt", host) << host << false;
+        QTest::addRow("%s, a connect in the background", host) << host << true;
+    }
+}
+
+// A server that resets every connection it takes is knocked on once per attempt, not
+// thousands of times while the attempt waits.
+void tst_TcpLink::resettingServerSeesOneConnection()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, throughConnector);
+    ResettingServer server;
+    QVERIFY(server.port() != 0);
+    const QString port = QString::number(server.port());
+    TcpLink link;
+    TcpConnector connector(link);
+    QSignalSpy finished(&connector, &TcpConnector::finished);
+    QSignalSpy connected(&link, &TcpLink::connectedChanged);
+    QSignalSpy failed(&link, &TcpLink::attemptFailed);
+    if (throughConnector) {
+        connector.start(host, port, TcpConnector::Asking::Nobody);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, WaitMs);
+    } else {
+        QString error;
+        QVERIFY2(link.connectTo(host, port, error), qPrintable(error));
+        // As long as the connector waits for an answer.
+        QTest::qWait(1000);
+    }
+    QCOMPARE(server.accepted(), 1);
+    QVERIFY(!link.isConnected());
+    // Reset before the link looked, or just after it reported the connection.
+    if (connected.isEmpty()) {
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), "Connection reset by peer");
+    } else {
+        QCOMPARE(connected.size(), 2);
+        QVERIFY(failed.isEmpty());
+    }
+}
 
 void tst_TcpLink::whatTheServerStillGets_data()
 {
