@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -132,6 +133,42 @@ private:
     int m_accepted = 0;
 };
 
+int option(qintptr descriptor, int level, int name)
+{
+    int value = -1;
+    socklen_t size = sizeof value;
+    return ::getsockopt(int(descriptor), level, name, &value, &size) == 0 ? value : -1;
+}
+
+QHostAddress loopback(const QString &host)
+{
+    return host == QLatin1String("::1") ? QHostAddress(QHostAddress::LocalHostIPv6)
+                                        : QHostAddress(QHostAddress::LocalHost);
+}
+
+// A port on which nothing listens: the system hands it out, then it is given back.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+// A link knocking on a server of the test's own, what it reports recorded.
+struct Attempt
+{
+    QTcpServer server;
+    TcpLink link;
+    QSignalSpy connected{&link, &TcpLink::connectedChanged};
+    QSignalSpy failed{&link, &TcpLink::attemptFailed};
+
+    bool start(const QString &host)
+    {
+        QString error;
+        return link.connectTo(host, QString::number(server.serverPort()), error);
+    }
+};
+
 } // namespace
 
 class tst_TcpLink : public QObject
@@ -141,9 +178,28 @@ class tst_TcpLink : public QObject
 private slots:
     void resettingServerSeesOneConnection_data();
     void resettingServerSeesOneConnection();
+    void connects_data();
+    void connects();
+    void nothingListeningIsRefused_data();
+    void nothingListeningIsRefused();
+    void abortLeavesNoConnection_data();
+    void abortLeavesNoConnection();
     void whatTheServerStillGets_data();
     void whatTheServerStillGets();
+
+private:
+    void addHosts();
 };
+
+void tst_TcpLink::addHosts()
+{
+    QTest::addColumn<QString>("host");
+    QTest::newRow("IPv4 address") << "127.0.0.1";
+    QTest::newRow("IPv6 address") << "::1";
+    // Served on 127.0.0.1 only: its IPv6 address, if it has one, is refused and the next
+    // one is tried.
+    QTest::newRow("host name") << "localhost";
+}
 
 void tst_TcpLink::resettingServerSeesOneConnection_data()
 {
@@ -188,6 +244,92 @@ void tst_TcpLink::resettingServerSeesOneConnection()
         QCOMPARE(connected.size(), 2);
         QVERIFY(failed.isEmpty());
     }
+}
+
+void tst_TcpLink::connects_data()
+{
+    addHosts();
+}
+
+// The connection the link reports is the socket the keyer writes on, set for keying.
+void tst_TcpLink::connects()
+{
+    QFETCH(QString, host);
+    Attempt a;
+    if (!a.server.listen(loopback(host), 0))
+        QSKIP("No loopback address of this kind here.");
+    QVERIFY(a.start(host));
+    QTRY_VERIFY_WITH_TIMEOUT(a.link.isConnected(), WaitMs);
+    QCOMPARE(a.connected.size(), 1);
+    QVERIFY(a.failed.isEmpty());
+    QCOMPARE(a.link.host(), host);
+
+    const QTcpSocket &socket = a.link.socket();
+    QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(socket.objectName(), "wsPTT");
+    QCOMPARE(socket.peerPort(), a.server.serverPort());
+    const qintptr descriptor = socket.socketDescriptor();
+    QCOMPARE(option(descriptor, IPPROTO_TCP, TCP_NODELAY), 1);
+    QCOMPARE(option(descriptor, SOL_SOCKET, SO_KEEPALIVE), 1);
+    QCOMPARE(option(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT), 2000);
+
+    QTRY_VERIFY(a.server.hasPendingConnections());
+    QTcpSocket *peer = a.server.nextPendingConnection();
+    QVERIFY(!a.server.waitForNewConnection(100));
+    // What the keyer writes reaches the server.
+    a.link.socket().write("T1\n");
+    QTRY_COMPARE(peer->bytesAvailable(), 3);
+    QCOMPARE(peer->readAll(), "T1\n");
+}
+
+void tst_TcpLink::nothingListeningIsRefused_data()
+{
+    addHosts();
+}
+
+void tst_TcpLink::nothingListeningIsRefused()
+{
+    QFETCH(QString, host);
+    TcpLink link;
+    QSignalSpy connected(&link, &TcpLink::connectedChanged);
+    QSignalSpy failed(&link, &TcpLink::attemptFailed);
+    QString error;
+    QVERIFY2(link.connectTo(host, QString::number(closedPort()), error), qPrintable(error));
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, WaitMs);
+    const QString reason = failed.at(0).at(0).toString();
+    // No IPv6 loopback here: the system says why in its own words.
+    if (host == QLatin1String("::1") && reason != QLatin1String("Connection refused"))
+        QSKIP(qPrintable(reason));
+    QCOMPARE(reason, "Connection refused");
+    QVERIFY(connected.isEmpty());
+    QVERIFY(!link.isConnected());
+}
+
+void tst_TcpLink::abortLeavesNoConnection_data()
+{
+    addHosts();
+}
+
+// The operator's CLOSE or a new attempt ends the one running: nothing of it stays open
+// and nothing of it is reported.
+void tst_TcpLink::abortLeavesNoConnection()
+{
+    QFETCH(QString, host);
+    Attempt a;
+    if (!a.server.listen(loopback(host), 0))
+        QSKIP("No loopback address of this kind here.");
+    QVERIFY(a.start(host));
+    a.link.abort();
+    QTest::qWait(500);
+    QVERIFY(a.connected.isEmpty());
+    QVERIFY(a.failed.isEmpty());
+    QVERIFY(!a.link.isConnected());
+    // The kernel may have completed the handshake: then the server sees it closed.
+    if (a.server.hasPendingConnections()) {
+        QTcpSocket *peer = a.server.nextPendingConnection();
+        QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
+    }
+    QVERIFY(!a.server.hasPendingConnections());
 }
 
 void tst_TcpLink::whatTheServerStillGets_data()
