@@ -119,6 +119,8 @@ void TcpLink::adopt(int descriptor)
 
 void TcpLink::forget()
 {
+    // An attempt still knocking would connect with nobody counting on it.
+    m_attempt.cancel();
     stopWatching();
     setConnected(false);
 }

@@ -36,8 +36,8 @@ public:
     // port text that is no TCP port is refused at once. A link still connected stays so:
     // abort() comes first.
     bool connectTo(const QString &host, const QString &port, QString &error);
-    // The program stops counting on the link (OPEN cleared); the socket stays as it is
-    // until the next attempt replaces it.
+    // The program stops counting on the link (OPEN cleared): an attempt still running
+    // ends; a connected socket stays as it is until the next attempt replaces it.
     void forget();
 
     // Something was just written: watch until the far end has acknowledged all of it.

@@ -307,7 +307,13 @@ void tst_TcpLink::nothingListeningIsRefused()
 
 void tst_TcpLink::abortLeavesNoConnection_data()
 {
-    addHosts();
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("forget");
+    for (const char *host : {"127.0.0.1", "::1", "localhost"}) {
+        QTest::addRow("%s, aborted", host) << host << false;
+        // OPEN cleared, or the operator gave up on a server that did not answer.
+        QTest::addRow("%s, forgotten", host) << host << true;
+    }
 }
 
 // The operator's CLOSE or a new attempt ends the one running: nothing of it stays open
@@ -315,11 +321,15 @@ void tst_TcpLink::abortLeavesNoConnection_data()
 void tst_TcpLink::abortLeavesNoConnection()
 {
     QFETCH(QString, host);
+    QFETCH(bool, forget);
     Attempt a;
     if (!a.server.listen(loopback(host), 0))
         QSKIP("No loopback address of this kind here.");
     QVERIFY(a.start(host));
-    a.link.abort();
+    if (forget)
+        a.link.forget();
+    else
+        a.link.abort();
     QTest::qWait(500);
     QVERIFY(a.connected.isEmpty());
     QVERIFY(a.failed.isEmpty());
